@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Installs what the build and the tests need, with apt, when anything is missing.
+set -euo pipefail
+PKGS=(cmake ninja-build g++ pkg-config ccache
+  libsdl2-dev libcairo2-dev libpango1.0-dev libmpg123-dev libcurl4-openssl-dev
+  nlohmann-json3-dev libcpp-httplib-dev libgtest-dev libgmock-dev
+  fonts-comfortaa fonts-material-design-icons-iconfont lame espeak-ng sox
+  xvfb xauth ca-certificates)
+missing=()
+for p in "${PKGS[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "installing: ${missing[*]}"
+  SUDO=""
+  [ "$(id -u)" -eq 0 ] || SUDO="sudo"
+  $SUDO apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
