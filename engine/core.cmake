@@ -1,4 +1,5 @@
 list(APPEND ENGINE_CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/loop.cpp
   ${CMAKE_CURRENT_LIST_DIR}/log.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/animation.cpp
 )

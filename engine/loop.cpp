@@ -95,6 +95,15 @@ class WorkerPool {
   bool stop_ = false;
 };
 
+// Callbacks belong to the app's guarded zone: a failure is reported, never fatal.
+static void guarded(const std::function<void()>& f) {
+  try {
+    f();
+  } catch (...) {
+    reportUnhandled(std::current_exception());
+  }
+}
+
 EventLoop& EventLoop::instance() {
   static EventLoop* loop = new EventLoop();  // lives for the process; workers may still post late
   return *loop;
@@ -165,12 +174,13 @@ void EventLoop::runFrame() {
     if (it == tickers_.end()) continue;
     if (it->second.start < 0) it->second.start = now;
     auto onTick = it->second.onTick;  // the callback may remove its own ticker
-    onTick(now - it->second.start);
+    int64_t elapsed = now - it->second.start;
+    guarded([&] { onTick(elapsed); });
   }
   if (frameHandler_) frameHandler_();
   auto callbacks = std::move(postFrame_);
   postFrame_.clear();
-  for (auto& cb : callbacks) cb();
+  for (auto& cb : callbacks) guarded(cb);
 }
 
 bool EventLoop::runPending() {
@@ -181,7 +191,7 @@ bool EventLoop::runPending() {
     batch.swap(shared_->posted);
   }
   for (auto& cb : batch) {
-    cb();
+    guarded(cb);
     ran = true;
   }
   int64_t now = nowMicros();
@@ -195,7 +205,7 @@ bool EventLoop::runPending() {
     if (it == timers_.end()) continue;
     auto cb = std::move(it->second.cb);
     timers_.erase(it);
-    cb();
+    guarded(cb);
     ran = true;
   }
   return ran;
