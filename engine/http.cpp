@@ -1,1 +1,159 @@
-// placeholder: being written
+#include "engine/http.h"
+
+#include <arpa/inet.h>
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <mutex>
+#include <strings.h>
+
+#include "engine/loop.h"
+
+namespace orvanta::engine {
+
+namespace {
+
+void ensureCurlInit() {
+  static std::once_flag once;
+  static CURLcode result = CURLE_OK;
+  std::call_once(once, [] { result = curl_global_init(CURL_GLOBAL_DEFAULT); });
+  if (result != CURLE_OK) throw HttpError(std::string("HTTP client unavailable: ") + curl_easy_strerror(result));
+}
+
+struct EasyDeleter {
+  void operator()(CURL* c) const { curl_easy_cleanup(c); }
+};
+struct SlistDeleter {
+  void operator()(curl_slist* l) const { curl_slist_free_all(l); }
+};
+struct UrlDeleter {
+  void operator()(CURLU* u) const { curl_url_cleanup(u); }
+};
+struct CurlString {
+  char* s = nullptr;
+  ~CurlString() { curl_free(s); }
+};
+
+bool isLoopbackHost(const std::string& host) {
+  if (strcasecmp(host.c_str(), "localhost") == 0) return true;
+  if (host == "[::1]") return true;
+  in_addr a4;
+  if (inet_pton(AF_INET, host.c_str(), &a4) == 1) return (ntohl(a4.s_addr) >> 24) == 127;
+  return false;
+}
+
+// The URL's scheme, checked before any connection: https anywhere, http to this machine only.
+std::string checkedScheme(const std::string& url) {
+  std::unique_ptr<CURLU, UrlDeleter> u(curl_url());
+  if (!u) throw HttpError("Out of memory");
+  if (curl_url_set(u.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) throw HttpError("Malformed URL");
+  CurlString scheme, host;
+  if (curl_url_get(u.get(), CURLUPART_SCHEME, &scheme.s, 0) != CURLUE_OK ||
+      curl_url_get(u.get(), CURLUPART_HOST, &host.s, 0) != CURLUE_OK)
+    throw HttpError("Malformed URL");
+  std::string s = scheme.s;
+  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  if (s == "https") return s;
+  if (s == "http" && isLoopbackHost(host.s)) return s;
+  if (s == "http") throw HttpError(std::string("Plain HTTP is refused for ") + host.s + "; use HTTPS");
+  throw HttpError("Unsupported URL scheme: " + s);
+}
+
+bool hasLineBreak(const std::string& s) { return s.find_first_of("\r\n") != std::string::npos; }
+
+struct Receiver {
+  std::vector<uint8_t> body;
+  size_t cap;
+  bool overflow = false;
+};
+
+size_t onBody(char* data, size_t size, size_t n, void* user) {
+  auto* r = static_cast<Receiver*>(user);
+  size_t bytes = size * n;
+  if (bytes > r->cap - r->body.size()) {
+    r->overflow = true;
+    return 0;  // aborts the transfer
+  }
+  r->body.insert(r->body.end(), data, data + bytes);
+  return bytes;
+}
+
+long timeoutMillis(double seconds) {
+  // curl reads 0 as "no deadline"; keep every deadline finite and at least 1 ms.
+  constexpr double maxMs = 24.0 * 3600 * 1000;
+  if (!(seconds > 0)) return 1;
+  double ms = std::ceil(seconds * 1000);
+  return static_cast<long>(std::min(std::max(ms, 1.0), maxMs));
+}
+
+}  // namespace
+
+HttpResponse httpPostBlocking(const HttpRequest& request) {
+  ensureCurlInit();
+  const std::string scheme = checkedScheme(request.url);
+
+  std::unique_ptr<CURL, EasyDeleter> easy(curl_easy_init());
+  if (!easy) throw HttpError("Cannot start an HTTP request");
+  CURL* c = easy.get();
+
+  std::unique_ptr<curl_slist, SlistDeleter> headers;
+  auto addHeader = [&](const std::string& line) {
+    curl_slist* next = curl_slist_append(headers.get(), line.c_str());
+    if (!next) throw HttpError("Out of memory");
+    (void)headers.release();
+    headers.reset(next);
+  };
+  bool callerExpect = false;
+  for (const auto& [name, value] : request.headers) {
+    // A line break would let a value add headers of its own.
+    if (name.empty() || hasLineBreak(name) || hasLineBreak(value) || name.find(':') != std::string::npos)
+      throw HttpError("Invalid HTTP header: " + name);
+    if (strcasecmp(name.c_str(), "Expect") == 0) callerExpect = true;
+    addHeader(name + ": " + value);
+  }
+  // No "100-continue" round trip before larger bodies.
+  if (!callerExpect) addHeader("Expect:");
+
+  Receiver rx{{}, request.maxBodyBytes};
+  char errbuf[CURL_ERROR_SIZE] = {0};
+
+  curl_easy_setopt(c, CURLOPT_URL, request.url.c_str());
+  curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, scheme.c_str());
+  curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, scheme.c_str());
+  curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 0L);
+  curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+  curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+  curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, timeoutMillis(request.timeoutSeconds));
+  if (scheme == "http") curl_easy_setopt(c, CURLOPT_NOPROXY, "*");  // loopback never goes through a proxy
+  curl_easy_setopt(c, CURLOPT_POST, 1L);
+  curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+  curl_easy_setopt(c, CURLOPT_POSTFIELDS, request.body.data());
+  curl_easy_setopt(c, CURLOPT_HTTPHEADER, headers.get());
+  curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxBodyBytes));
+  curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, onBody);
+  curl_easy_setopt(c, CURLOPT_WRITEDATA, &rx);
+  curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errbuf);
+
+  CURLcode rc = curl_easy_perform(c);
+  std::string text = errbuf[0] ? errbuf : curl_easy_strerror(rc);
+  if (rx.overflow || rc == CURLE_FILESIZE_EXCEEDED)
+    throw HttpError("HTTP answer larger than " + std::to_string(request.maxBodyBytes) + " bytes");
+  if (rc == CURLE_OPERATION_TIMEDOUT) throw HttpTimeout("HTTP request timed out: " + text);
+  if (rc != CURLE_OK) throw HttpError("HTTP request failed: " + text);
+
+  HttpResponse response;
+  long status = 0;
+  curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
+  response.status = static_cast<int>(status);
+  response.body = std::move(rx.body);
+  return response;
+}
+
+Task<HttpResponse> httpPost(HttpRequest request) {
+  return loop().runBlocking([request = std::move(request)] { return httpPostBlocking(request); });
+}
+
+}  // namespace orvanta::engine

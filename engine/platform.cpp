@@ -1,1 +1,342 @@
-// placeholder: being written
+#include "engine/platform.h"
+
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <gnu/libc-version.h>
+#include <sys/random.h>
+#include <sys/stat.h>
+#include <sys/utsname.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+namespace orvanta::engine {
+
+namespace {
+
+namespace stdfs = std::filesystem;
+
+[[noreturn]] void fail(const std::string& what, const std::string& path, int err) {
+  throw FileError(what + " '" + path + "': " + std::strerror(err));
+}
+
+[[noreturn]] void fail(const std::string& what, const std::string& path, const std::error_code& ec) {
+  throw FileError(what + " '" + path + "': " + ec.message());
+}
+
+// A descriptor closed when the scope ends (unless released).
+class Fd {
+ public:
+  explicit Fd(int fd) : fd_(fd) {}
+  ~Fd() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Fd(const Fd&) = delete;
+  Fd& operator=(const Fd&) = delete;
+  int get() const { return fd_; }
+  // Closes now so that a failing close can be reported.
+  int close() {
+    int r = ::close(fd_);
+    fd_ = -1;
+    return r;
+  }
+
+ private:
+  int fd_;
+};
+
+int openOrThrow(const std::string& path, int flags, const char* what, mode_t mode = 0666) {
+  int fd;
+  do {
+    fd = ::open(path.c_str(), flags | O_CLOEXEC, mode);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) fail(what, path, errno);
+  return fd;
+}
+
+void writeAll(int fd, const char* data, size_t n, const std::string& path) {
+  while (n > 0) {
+    ssize_t w = ::write(fd, data, n);
+    if (w < 0) {
+      if (errno == EINTR) continue;
+      fail("Cannot write", path, errno);
+    }
+    data += w;
+    n -= static_cast<size_t>(w);
+  }
+}
+
+// Reads until the end of the file (the size may change while reading).
+template <class Out>
+Out readAll(const std::string& path) {
+  Fd fd(openOrThrow(path, O_RDONLY, "Cannot open"));
+  Out out;
+  struct stat st;
+  if (::fstat(fd.get(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) out.reserve(static_cast<size_t>(st.st_size));
+  char buf[64 * 1024];
+  for (;;) {
+    ssize_t r = ::read(fd.get(), buf, sizeof buf);
+    if (r < 0) {
+      if (errno == EINTR) continue;
+      fail("Cannot read", path, errno);
+    }
+    if (r == 0) break;
+    out.insert(out.end(), buf, buf + r);
+  }
+  return out;
+}
+
+void writeWhole(const std::string& path, const char* data, size_t n) {
+  Fd fd(openOrThrow(path, O_WRONLY | O_CREAT | O_TRUNC, "Cannot open for writing"));
+  writeAll(fd.get(), data, n, path);
+  if (fd.close() != 0) fail("Cannot write", path, errno);
+}
+
+void syncOrThrow(int fd, const std::string& path) {
+  int r;
+  do {
+    r = ::fsync(fd);
+  } while (r != 0 && errno == EINTR);
+  if (r != 0) fail("Cannot flush", path, errno);
+}
+
+// The process's file creation mask, read without changing it (umask() would race other threads).
+mode_t currentUmask() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("Umask:", 0) == 0) return static_cast<mode_t>(std::strtoul(line.c_str() + 6, nullptr, 8));
+  }
+  return 022;
+}
+
+}  // namespace
+
+namespace fs {
+
+bool exists(const std::string& path) {
+  struct stat st;
+  return ::stat(path.c_str(), &st) == 0;
+}
+
+int64_t length(const std::string& path) {
+  struct stat st;
+  if (::stat(path.c_str(), &st) != 0) fail("Cannot get the length of", path, errno);
+  if (S_ISDIR(st.st_mode)) fail("Cannot get the length of", path, EISDIR);
+  return static_cast<int64_t>(st.st_size);
+}
+
+Bytes readBytes(const std::string& path) { return readAll<Bytes>(path); }
+
+std::string readText(const std::string& path) { return readAll<std::string>(path); }
+
+void writeBytes(const std::string& path, const Bytes& data) {
+  writeWhole(path, reinterpret_cast<const char*>(data.data()), data.size());
+}
+
+void writeText(const std::string& path, const std::string& text) { writeWhole(path, text.data(), text.size()); }
+
+void writeTextAtomic(const std::string& path, const std::string& text) {
+  // The temporary lives in the target's folder so that the rename stays on one file system.
+  stdfs::path target(path);
+  std::string tmpl = (target.parent_path() / ("." + target.filename().string() + ".tmp-XXXXXX")).string();
+  std::vector<char> name(tmpl.begin(), tmpl.end());
+  name.push_back('\0');
+  int raw = ::mkostemp(name.data(), O_CLOEXEC);
+  if (raw < 0) fail("Cannot create a temporary file for", path, errno);
+  std::string tmp(name.data());
+  Fd fd(raw);
+  try {
+    // Keep the mode of the file being replaced; a new file gets the usual default.
+    struct stat st;
+    mode_t mode = ::stat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : (0666 & ~currentUmask());
+    ::fchmod(fd.get(), mode);
+    writeAll(fd.get(), text.data(), text.size(), tmp);
+    syncOrThrow(fd.get(), tmp);
+    if (fd.close() != 0) fail("Cannot write", tmp, errno);
+    if (::rename(tmp.c_str(), path.c_str()) != 0) fail("Cannot replace", path, errno);
+  } catch (...) {
+    ::unlink(tmp.c_str());
+    throw;
+  }
+  // Make the rename itself durable; a failure here leaves the new content in place.
+  std::string dir = target.parent_path().empty() ? "." : target.parent_path().string();
+  int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dfd >= 0) {
+    ::fsync(dfd);
+    ::close(dfd);
+  }
+}
+
+void appendAndFlush(const std::string& path, const std::string& text) {
+  Fd fd(openOrThrow(path, O_WRONLY | O_APPEND | O_CREAT, "Cannot open for appending"));
+  writeAll(fd.get(), text.data(), text.size(), path);
+  syncOrThrow(fd.get(), path);
+  if (fd.close() != 0) fail("Cannot write", path, errno);
+}
+
+void rename(const std::string& from, const std::string& to) {
+  if (::rename(from.c_str(), to.c_str()) != 0) fail("Cannot rename", from + "' to '" + to, errno);
+}
+
+void copy(const std::string& from, const std::string& to) {
+  std::error_code ec;
+  stdfs::copy_file(from, to, stdfs::copy_options::overwrite_existing, ec);
+  if (ec) fail("Cannot copy", from + "' to '" + to, ec);
+}
+
+void remove(const std::string& path) {
+  if (::remove(path.c_str()) != 0) fail("Cannot delete", path, errno);
+}
+
+void createDirectories(const std::string& path) {
+  std::error_code ec;
+  stdfs::create_directories(path, ec);
+  if (ec) fail("Cannot create the folder", path, ec);
+  if (!stdfs::is_directory(path, ec)) fail("Cannot create the folder", path, ENOTDIR);
+}
+
+std::string join(const std::string& a, const std::string& b) { return (stdfs::path(a) / b).string(); }
+
+std::string parentOf(const std::string& path) { return stdfs::path(path).parent_path().string(); }
+
+RandomAccessFile::RandomAccessFile(const std::string& path)
+    : fd_(openOrThrow(path, O_RDONLY, "Cannot open")), path_(path) {}
+
+RandomAccessFile::~RandomAccessFile() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+void RandomAccessFile::setPosition(int64_t pos) {
+  if (fd_ < 0) fail("Cannot seek in closed file", path_, EBADF);
+  if (pos < 0) fail("Cannot seek in", path_, EINVAL);
+  if (::lseek(fd_, static_cast<off_t>(pos), SEEK_SET) < 0) fail("Cannot seek in", path_, errno);
+}
+
+Bytes RandomAccessFile::read(size_t maxBytes) {
+  if (fd_ < 0) fail("Cannot read closed file", path_, EBADF);
+  Bytes out(maxBytes);
+  size_t got = 0;
+  while (got < maxBytes) {
+    ssize_t r = ::read(fd_, out.data() + got, maxBytes - got);
+    if (r < 0) {
+      if (errno == EINTR) continue;
+      fail("Cannot read", path_, errno);
+    }
+    if (r == 0) break;
+    got += static_cast<size_t>(r);
+  }
+  out.resize(got);
+  return out;
+}
+
+void RandomAccessFile::close() {
+  if (fd_ < 0) return;
+  int fd = fd_;
+  fd_ = -1;
+  if (::close(fd) != 0 && errno != EINTR) fail("Cannot close", path_, errno);
+}
+
+}  // namespace fs
+
+namespace sys {
+
+std::string runningProgramPath() {
+  std::error_code ec;
+  auto p = stdfs::read_symlink("/proc/self/exe", ec);
+  if (ec) fail("Cannot resolve", "/proc/self/exe", ec);
+  return p.string();
+}
+
+std::string currentDirectory() {
+  std::error_code ec;
+  auto p = stdfs::current_path(ec);
+  if (ec) fail("Cannot read", "the current folder", ec);
+  return p.string();
+}
+
+std::optional<std::string> env(const char* name) {
+  const char* v = std::getenv(name);
+  if (!v) return std::nullopt;
+  return std::string(v);
+}
+
+std::string osName() { return "linux"; }
+
+std::string osVersion() {
+  struct utsname u;
+  if (::uname(&u) != 0) return "unknown";
+  return std::string(u.release) + " " + u.version;
+}
+
+std::string runtimeVersion() {
+#if defined(__clang__)
+  std::string v = std::to_string(__clang_major__) + "." + std::to_string(__clang_minor__) + "." +
+                  std::to_string(__clang_patchlevel__) + " clang++";
+#elif defined(__GNUC__)
+  std::string v = std::to_string(__GNUC__) + "." + std::to_string(__GNUC_MINOR__) + "." +
+                  std::to_string(__GNUC_PATCHLEVEL__) + " g++";
+#else
+  std::string v = "0.0.0 c++";
+#endif
+#if defined(_LIBCPP_VERSION)
+  v += " libc++";
+#elif defined(__GLIBCXX__)
+  v += " libstdc++";
+#endif
+  v += std::string(" glibc ") + gnu_get_libc_version();
+  return v;
+}
+
+std::string localeName() {
+  for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* v = std::getenv(var);
+    if (!v || !*v) continue;
+    std::string s(v);
+    // "ru_RU.UTF-8@euro" -> "ru_RU"
+    s = s.substr(0, s.find_first_of(".@"));
+    if (s.empty() || s == "POSIX") return "C";
+    return s;
+  }
+  return "C";
+}
+
+Bytes secureRandom(size_t n) {
+  Bytes out(n);
+  size_t got = 0;
+  while (got < n) {
+    ssize_t r = ::getrandom(out.data() + got, n - got, 0);
+    if (r < 0) {
+      if (errno == EINTR) continue;
+      throw FileError(std::string("Cannot read secure random bytes: ") + std::strerror(errno));
+    }
+    got += static_cast<size_t>(r);
+  }
+  return out;
+}
+
+void* lookupProgramSymbol(const std::string& symbol, std::string* error) {
+  void* self = ::dlopen(nullptr, RTLD_NOW);
+  if (!self) {
+    const char* e = ::dlerror();
+    if (error) *error = e ? e : "dlopen failed";
+    return nullptr;
+  }
+  ::dlerror();  // clear any earlier failure
+  void* sym = ::dlsym(self, symbol.c_str());
+  const char* e = ::dlerror();
+  if (e || !sym) {
+    if (error) *error = e ? e : "undefined symbol: " + symbol;
+    return nullptr;
+  }
+  if (error) error->clear();
+  return sym;
+}
+
+}  // namespace sys
+
+}  // namespace orvanta::engine

@@ -2,7 +2,9 @@
 // with every standard library.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace orvanta::engine {
