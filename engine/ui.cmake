@@ -1,3 +1,4 @@
 list(APPEND ENGINE_UI_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/ui.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/runtime.cpp
 )

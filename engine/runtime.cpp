@@ -1,0 +1,285 @@
+#include "engine/runtime.h"
+
+#include <SDL.h>
+#include <dlfcn.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
+#include "engine/cairo_canvas.h"
+#include "engine/loop.h"
+#include "engine/text.h"
+#include "engine/ui.h"
+
+namespace orvanta::engine {
+
+namespace {
+
+SDL_Window* gWindow = nullptr;
+Uint32 gWakeEvent = 0;
+
+struct FullscreenState {
+  bool on = false;
+  int x = 0, y = 0, w = 0, h = 0;
+  bool maximized = false;
+};
+FullscreenState gFullscreen;
+
+LogicalKey mapKey(SDL_Keycode k) {
+  if (k >= SDLK_a && k <= SDLK_z) return LogicalKey(int(LogicalKey::keyA) + (k - SDLK_a));
+  if (k >= SDLK_0 && k <= SDLK_9) return LogicalKey(int(LogicalKey::digit0) + (k - SDLK_0));
+  if (k >= SDLK_KP_1 && k <= SDLK_KP_9) return LogicalKey(int(LogicalKey::numpad1) + (k - SDLK_KP_1));
+  switch (k) {
+    case SDLK_KP_0: return LogicalKey::numpad0;
+    case SDLK_ESCAPE: return LogicalKey::escape;
+    case SDLK_RETURN: return LogicalKey::enter;
+    case SDLK_KP_ENTER: return LogicalKey::numpadEnter;
+    case SDLK_SPACE: return LogicalKey::space;
+    case SDLK_BACKSPACE: return LogicalKey::backspace;
+    case SDLK_DELETE: return LogicalKey::del;
+    case SDLK_TAB: return LogicalKey::tab;
+    case SDLK_LEFT: return LogicalKey::arrowLeft;
+    case SDLK_RIGHT: return LogicalKey::arrowRight;
+    case SDLK_UP: return LogicalKey::arrowUp;
+    case SDLK_DOWN: return LogicalKey::arrowDown;
+    case SDLK_HOME: return LogicalKey::home;
+    case SDLK_END: return LogicalKey::end;
+    case SDLK_PAGEUP: return LogicalKey::pageUp;
+    case SDLK_PAGEDOWN: return LogicalKey::pageDown;
+    case SDLK_LSHIFT: return LogicalKey::shiftLeft;
+    case SDLK_RSHIFT: return LogicalKey::shiftRight;
+    case SDLK_LCTRL: return LogicalKey::controlLeft;
+    case SDLK_RCTRL: return LogicalKey::controlRight;
+    case SDLK_LALT: return LogicalKey::altLeft;
+    case SDLK_RALT: return LogicalKey::altRight;
+    case SDLK_F11: return LogicalKey::f11;
+    default: return LogicalKey::unknown;
+  }
+}
+
+void toggleFullscreenNow() {
+  if (!gWindow) return;
+  if (!gFullscreen.on) {
+    Uint32 flags = SDL_GetWindowFlags(gWindow);
+    gFullscreen.maximized = flags & SDL_WINDOW_MAXIMIZED;
+    SDL_GetWindowPosition(gWindow, &gFullscreen.x, &gFullscreen.y);
+    SDL_GetWindowSize(gWindow, &gFullscreen.w, &gFullscreen.h);
+    if (SDL_SetWindowFullscreen(gWindow, SDL_WINDOW_FULLSCREEN_DESKTOP) == 0) gFullscreen.on = true;
+  } else {
+    SDL_SetWindowFullscreen(gWindow, 0);
+    if (gFullscreen.maximized) {
+      SDL_MaximizeWindow(gWindow);
+    } else {
+      SDL_RestoreWindow(gWindow);
+      SDL_SetWindowSize(gWindow, gFullscreen.w, gFullscreen.h);
+      SDL_SetWindowPosition(gWindow, gFullscreen.x, gFullscreen.y);
+    }
+    gFullscreen.on = false;
+  }
+}
+
+// The presented frame: the stage paints into a Cairo surface that is uploaded to a texture.
+struct Presenter {
+  SDL_Renderer* renderer = nullptr;
+  SDL_Texture* texture = nullptr;
+  std::unique_ptr<CairoCanvas> canvas;
+  int w = 0, h = 0;
+  bool shown = false;
+
+  void resize(int nw, int nh) {
+    if (nw == w && nh == h && canvas) return;
+    w = nw;
+    h = nh;
+    if (texture) SDL_DestroyTexture(texture);
+    texture = nullptr;
+    canvas.reset();
+    if (w <= 0 || h <= 0) return;
+    texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+    canvas = std::make_unique<CairoCanvas>(w, h);
+  }
+
+  void frame() {
+    if (!canvas || !texture) return;
+    canvas->clear(Color(0xFF000000));
+    stage().paint(*canvas);
+    canvas->flush();
+    SDL_UpdateTexture(texture, nullptr, canvas->data(), canvas->stride());
+    SDL_RenderClear(renderer);
+    SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+    SDL_RenderPresent(renderer);
+    if (!shown) {
+      shown = true;
+      SDL_ShowWindow(gWindow);
+    }
+  }
+};
+
+void registerThemeFonts(const std::string& builtinDir) {
+  namespace stdfs = std::filesystem;
+  std::error_code ec;
+  stdfs::path dir = stdfs::path(builtinDir) / "assets" / "fonts" / "theme";
+  bool any = false;
+  for (auto& e : stdfs::directory_iterator(dir, ec)) {
+    if (e.path().extension() == ".ttf") any |= registerFontFile(e.path().string());
+  }
+  if (any) addFamilyAlias("Underdog", "Comfortaa");
+}
+
+}  // namespace
+
+double displayScaleAt(int x, int y) {
+  SDL_Point p{x, y};
+  int index = SDL_GetPointDisplayIndex(&p);
+  if (index < 0) index = 0;
+  float ddpi = 0, hdpi = 0, vdpi = 0;
+  if (SDL_GetDisplayDPI(index, &ddpi, &hdpi, &vdpi) != 0 || hdpi <= 0) return 1.0;
+  double s = hdpi / 96.0;
+  // Physical readings below the reference (common on X11) would shrink the window under its
+  // design size; only real high-density displays scale up.
+  return std::clamp(s, 1.0, 4.0);
+}
+
+void requestFullscreenToggle() { loop().post([] { toggleFullscreenNow(); }); }
+
+int runHost(const HostConfig& config) {
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+    std::fprintf(stderr, "Failed to create view controller: %s\n", SDL_GetError());
+    return 1;
+  }
+  double scale = displayScaleAt(config.x, config.y);
+  int x = int(config.x * scale), y = int(config.y * scale);
+  int w = int(config.width * scale), h = int(config.height * scale);
+  gWindow = SDL_CreateWindow(config.title.c_str(), x, y, w, h, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
+  if (!gWindow) {
+    std::fprintf(stderr, "Failed to create the window: %s\n", SDL_GetError());
+    SDL_Quit();
+    return 1;
+  }
+  Presenter presenter;
+  presenter.renderer = SDL_CreateRenderer(gWindow, -1, SDL_RENDERER_PRESENTVSYNC);
+  if (!presenter.renderer) presenter.renderer = SDL_CreateRenderer(gWindow, -1, SDL_RENDERER_SOFTWARE);
+  std::string appPath = (std::filesystem::path(config.dataDir) / config.appLibrary).string();
+  void* app = presenter.renderer ? dlopen(appPath.c_str(), RTLD_NOW | RTLD_LOCAL) : nullptr;
+  using Entry = void (*)(int, const char* const*);
+  Entry entry = app ? reinterpret_cast<Entry>(dlsym(app, "orvanta_app_main")) : nullptr;
+  if (!entry) {
+    std::fprintf(stderr, "Failed to create view controller. %s\n", app ? "no app entry" : dlerror());
+    if (presenter.renderer) SDL_DestroyRenderer(presenter.renderer);
+    SDL_DestroyWindow(gWindow);
+    gWindow = nullptr;
+    SDL_Quit();
+    return 1;
+  }
+
+  gWakeEvent = SDL_RegisterEvents(1);
+  loop().setWakeHook([] {
+    SDL_Event ev{};
+    ev.type = gWakeEvent;
+    SDL_PushEvent(&ev);
+  });
+  BuiltinAssets::setInstanceRoot((std::filesystem::path(config.dataDir) / "builtin").string());
+  registerThemeFonts((std::filesystem::path(config.dataDir) / "builtin").string());
+  if (config.registerPlugins) config.registerPlugins();
+
+  int pw = 0, ph = 0;
+  SDL_GetRendererOutputSize(presenter.renderer, &pw, &ph);
+  presenter.resize(pw, ph);
+  stage().setSize(Size{double(pw), double(ph)});
+  loop().setFrameHandler([&presenter] { presenter.frame(); });
+
+  std::vector<const char*> argv;
+  for (auto& a : config.args) argv.push_back(a.c_str());
+  entry(int(argv.size()), argv.data());
+
+  SDL_Cursor* arrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+  SDL_Cursor* hand = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+  SDL_Cursor* ibeam = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_IBEAM);
+  SDL_StartTextInput();
+  bool running = true;
+  Uint64 lastFrame = 0;
+  const Uint64 freq = SDL_GetPerformanceFrequency();
+  while (running) {
+    int timeout = 50;
+    if (loop().wantsFrame()) timeout = 1;
+    int64_t toTimer = loop().microsToNextTimer();
+    if (toTimer >= 0) timeout = std::min<int>(timeout, int(toTimer / 1000));
+    SDL_Event ev;
+    if (SDL_WaitEventTimeout(&ev, std::max(0, timeout))) {
+      do {
+        switch (ev.type) {
+          case SDL_QUIT:
+            running = false;
+            break;
+          case SDL_WINDOWEVENT:
+            if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || ev.window.event == SDL_WINDOWEVENT_RESIZED) {
+              SDL_GetRendererOutputSize(presenter.renderer, &pw, &ph);
+              presenter.resize(pw, ph);
+              stage().setSize(Size{double(pw), double(ph)});
+              loop().requestFrame();
+            } else if (ev.window.event == SDL_WINDOWEVENT_LEAVE) {
+              stage().pointerLeave();
+            } else if (ev.window.event == SDL_WINDOWEVENT_EXPOSED) {
+              loop().requestFrame();
+            }
+            break;
+          case SDL_MOUSEMOTION:
+            stage().pointerMove(Point{double(ev.motion.x), double(ev.motion.y)});
+            break;
+          case SDL_MOUSEBUTTONDOWN:
+            stage().pointerDown(Point{double(ev.button.x), double(ev.button.y)},
+                                ev.button.button == SDL_BUTTON_LEFT ? 1 : 2);
+            break;
+          case SDL_MOUSEBUTTONUP:
+            stage().pointerUp(Point{double(ev.button.x), double(ev.button.y)},
+                              ev.button.button == SDL_BUTTON_LEFT ? 1 : 2);
+            break;
+          case SDL_MOUSEWHEEL: {
+            int mx = 0, my = 0;
+            SDL_GetMouseState(&mx, &my);
+            stage().scroll(Point{double(mx), double(my)}, -ev.wheel.preciseX * 40, -ev.wheel.preciseY * 40);
+            break;
+          }
+          case SDL_KEYDOWN:
+          case SDL_KEYUP: {
+            KeyEvent k;
+            k.type = ev.type == SDL_KEYUP ? KeyEventType::up
+                                          : (ev.key.repeat ? KeyEventType::repeat : KeyEventType::down);
+            k.key = mapKey(ev.key.keysym.sym);
+            stage().key(k);
+            break;
+          }
+          case SDL_TEXTINPUT:
+            stage().textInput(ev.text.text);
+            break;
+          default:
+            break;
+        }
+      } while (running && SDL_PollEvent(&ev));
+    }
+    loop().runPending();
+    Uint64 now = SDL_GetPerformanceCounter();
+    if (loop().wantsFrame() && (now - lastFrame) * 1000 / freq >= 8) {
+      lastFrame = now;
+      loop().runFrame();
+      Cursor c = stage().cursor();
+      SDL_SetCursor(c == Cursor::click ? hand : c == Cursor::text ? ibeam : arrow);
+    }
+  }
+  SDL_StopTextInput();
+  stage().reset();
+  loop().setFrameHandler(nullptr);
+  loop().setWakeHook(nullptr);
+  presenter.resize(0, 0);
+  SDL_FreeCursor(arrow);
+  SDL_FreeCursor(hand);
+  SDL_FreeCursor(ibeam);
+  SDL_DestroyRenderer(presenter.renderer);
+  SDL_DestroyWindow(gWindow);
+  gWindow = nullptr;
+  SDL_Quit();
+  return 0;
+}
+
+}  // namespace orvanta::engine

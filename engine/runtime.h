@@ -1,0 +1,31 @@
+// The desktop runtime: an SDL window whose frames are painted by the stage on a Cairo canvas, the
+// compiled app loaded from the data folder, and the event loop that drives both.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace orvanta::engine {
+
+struct HostConfig {
+  std::string dataDir;               // the program's data folder
+  std::string appLibrary = "app.so";  // inside dataDir
+  std::vector<std::string> args;     // passed to the app's entry
+  std::string title;
+  int x = 10, y = 10, width = 1280, height = 720;  // at 96 dots per inch
+  // Registers the host's plug-ins once the engine is up (before the app starts).
+  std::function<void()> registerPlugins;
+};
+
+// Creates the window (hidden until the first frame), starts the app and runs until the window is
+// closed. Returns 1 when the window or the app cannot be started, else 0.
+int runHost(const HostConfig& config);
+
+// Switches the window between framed and full screen (on the UI thread; safe to call any time).
+void requestFullscreenToggle();
+
+// DPI scale of the display nearest a point (1 when unknown).
+double displayScaleAt(int x, int y);
+
+}  // namespace orvanta::engine
