@@ -1,1 +1,518 @@
-// placeholder: being written
+#include "engine/cairo_canvas.h"
+
+#include <cairo.h>
+#include <pango/pangocairo.h>
+
+#include <cmath>
+#include <cstring>
+
+#include "engine/blur.h"
+#include "engine/text.h"
+
+namespace orvanta::engine {
+
+namespace {
+
+cairo_operator_t toCairo(BlendMode b) {
+  switch (b) {
+    case BlendMode::srcOver: return CAIRO_OPERATOR_OVER;
+    case BlendMode::plus: return CAIRO_OPERATOR_ADD;
+    case BlendMode::srcATop: return CAIRO_OPERATOR_ATOP;
+    case BlendMode::dstIn: return CAIRO_OPERATOR_DEST_IN;
+    case BlendMode::multiply: return CAIRO_OPERATOR_MULTIPLY;
+    case BlendMode::screen: return CAIRO_OPERATOR_SCREEN;
+    case BlendMode::src: return CAIRO_OPERATOR_SOURCE;
+    case BlendMode::clear: return CAIRO_OPERATOR_CLEAR;
+  }
+  return CAIRO_OPERATOR_OVER;
+}
+
+// Cairo lets these change pixels outside the shape (anywhere in the clip); the canvas keeps every
+// mode to the shape's coverage, so these are drawn through a clip of the shape.
+bool unbounded(BlendMode b) { return b == BlendMode::dstIn; }
+
+cairo_extend_t toCairo(TileMode t) {
+  switch (t) {
+    case TileMode::clamp: return CAIRO_EXTEND_PAD;
+    case TileMode::repeat: return CAIRO_EXTEND_REPEAT;
+    case TileMode::mirror: return CAIRO_EXTEND_REFLECT;
+  }
+  return CAIRO_EXTEND_PAD;
+}
+
+cairo_filter_t toCairo(FilterQuality q) {
+  // Never GOOD/BEST here: they cost far too much per frame on down-scaled pictures.
+  switch (q) {
+    case FilterQuality::none: return CAIRO_FILTER_NEAREST;
+    case FilterQuality::low: return CAIRO_FILTER_FAST;
+    case FilterQuality::medium:
+    case FilterQuality::high: return CAIRO_FILTER_BILINEAR;
+  }
+  return CAIRO_FILTER_NEAREST;
+}
+
+Rect sorted(Rect r) {
+  if (r.w < 0) r.x += r.w, r.w = -r.w;
+  if (r.h < 0) r.y += r.h, r.h = -r.h;
+  return r;
+}
+
+void appendRRect(cairo_t* cr, Rect r, double radius) {
+  r = sorted(r);
+  double rad = std::clamp(radius, 0.0, std::min(r.w, r.h) / 2);
+  if (rad <= 0) {
+    cairo_rectangle(cr, r.x, r.y, r.w, r.h);
+    return;
+  }
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, r.right() - rad, r.top() + rad, rad, -M_PI / 2, 0);
+  cairo_arc(cr, r.right() - rad, r.bottom() - rad, rad, 0, M_PI / 2);
+  cairo_arc(cr, r.left() + rad, r.bottom() - rad, rad, M_PI / 2, M_PI);
+  cairo_arc(cr, r.left() + rad, r.top() + rad, rad, M_PI, 3 * M_PI / 2);
+  cairo_close_path(cr);
+}
+
+void appendOval(cairo_t* cr, Rect r) {
+  r = sorted(r);
+  if (r.w <= 0 || r.h <= 0) return;
+  cairo_save(cr);
+  cairo_translate(cr, r.center().x, r.center().y);
+  cairo_scale(cr, r.w / 2, r.h / 2);
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+  cairo_close_path(cr);
+  cairo_restore(cr);
+}
+
+void appendPath(cairo_t* cr, const Path& path) {
+  Point pen, start;
+  for (const Path::Cmd& c : path.cmds()) {
+    switch (c.verb) {
+      case Path::Verb::move:
+        cairo_move_to(cr, c.p[0].x, c.p[0].y);
+        pen = start = c.p[0];
+        break;
+      case Path::Verb::line:
+        cairo_line_to(cr, c.p[0].x, c.p[0].y);
+        pen = c.p[0];
+        break;
+      case Path::Verb::quad: {
+        Point c1 = pen + (c.p[0] - pen) * (2.0 / 3), c2 = c.p[1] + (c.p[0] - c.p[1]) * (2.0 / 3);
+        cairo_curve_to(cr, c1.x, c1.y, c2.x, c2.y, c.p[1].x, c.p[1].y);
+        pen = c.p[1];
+        break;
+      }
+      case Path::Verb::cubic:
+        cairo_curve_to(cr, c.p[0].x, c.p[0].y, c.p[1].x, c.p[1].y, c.p[2].x, c.p[2].y);
+        pen = c.p[2];
+        break;
+      case Path::Verb::close:
+        cairo_close_path(cr);
+        pen = start;
+        break;
+    }
+  }
+}
+
+void setAntialias(cairo_t* cr, bool on) { cairo_set_antialias(cr, on ? CAIRO_ANTIALIAS_DEFAULT : CAIRO_ANTIALIAS_NONE); }
+
+double ctmScale(cairo_t* cr) {
+  cairo_matrix_t m;
+  cairo_get_matrix(cr, &m);
+  return std::sqrt(std::abs(m.xx * m.yy - m.xy * m.yx));
+}
+
+// A user-space box as a device-space bounding box.
+Rect toDevice(cairo_t* cr, double x1, double y1, double x2, double y2) {
+  double xs[4] = {x1, x2, x1, x2}, ys[4] = {y1, y1, y2, y2};
+  double l = INFINITY, t = INFINITY, r = -INFINITY, b = -INFINITY;
+  for (int i = 0; i < 4; ++i) {
+    cairo_user_to_device(cr, &xs[i], &ys[i]);
+    l = std::min(l, xs[i]), t = std::min(t, ys[i]), r = std::max(r, xs[i]), b = std::max(b, ys[i]);
+  }
+  return Rect::ltrb(l, t, r, b);
+}
+
+void addStops(cairo_pattern_t* pat, const std::vector<Color>& colors, const std::vector<double>& stops, double alpha) {
+  size_t n = colors.size();
+  bool given = stops.size() == n;
+  for (size_t i = 0; i < n; ++i) {
+    double at = given ? stops[i] : (n == 1 ? 0.0 : double(i) / double(n - 1));
+    const Color& c = colors[i];
+    cairo_pattern_add_color_stop_rgba(pat, std::clamp(at, 0.0, 1.0), c.r(), c.g(), c.b(), c.a() * alpha);
+  }
+}
+
+}  // namespace
+
+CairoCanvas::CairoCanvas(int width, int height)
+    : CairoCanvas(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(width, 0), std::max(height, 0))) {
+  cairo_surface_destroy(surface_);  // the delegated constructor took its own reference
+}
+
+CairoCanvas::CairoCanvas(cairo_surface_t* surface)
+    : surface_(cairo_surface_reference(surface)),
+      cr_(cairo_create(surface)),
+      width_(cairo_image_surface_get_width(surface)),
+      height_(cairo_image_surface_get_height(surface)) {
+  cairo_set_miter_limit(cr_, 4);
+}
+
+CairoCanvas::~CairoCanvas() {
+  cairo_destroy(cr_);
+  cairo_surface_destroy(surface_);
+}
+
+void CairoCanvas::save() {
+  cairo_save(cr_);
+  stack_.push_back({false, 1, BlendMode::srcOver});
+}
+
+void CairoCanvas::restore() {
+  if (stack_.empty()) return;
+  Saved s = stack_.back();
+  stack_.pop_back();
+  if (s.layer) {
+    cairo_pop_group_to_source(cr_);
+    cairo_set_operator(cr_, toCairo(s.blend));
+    if (s.opacity >= 1)
+      cairo_paint(cr_);
+    else
+      cairo_paint_with_alpha(cr_, std::max(s.opacity, 0.0));
+  }
+  cairo_restore(cr_);
+}
+
+void CairoCanvas::saveLayer(std::optional<Rect> bounds, double opacity, BlendMode blend) {
+  cairo_save(cr_);
+  if (bounds) {
+    // The group is only as large as the clip, so the bounds keep the layer small.
+    Rect b = sorted(*bounds);
+    cairo_rectangle(cr_, b.x, b.y, b.w, b.h);
+    cairo_clip(cr_);
+  }
+  cairo_push_group(cr_);
+  stack_.push_back({true, std::clamp(opacity, 0.0, 1.0), blend});
+}
+
+void CairoCanvas::translate(double dx, double dy) { cairo_translate(cr_, dx, dy); }
+void CairoCanvas::scale(double sx, double sy) {
+  if (sx != 0 && sy != 0) cairo_scale(cr_, sx, sy);
+}
+void CairoCanvas::rotate(double radians) { cairo_rotate(cr_, radians); }
+
+void CairoCanvas::clipRect(Rect r, bool antiAlias) {
+  r = sorted(r);
+  setAntialias(cr_, antiAlias);
+  cairo_rectangle(cr_, r.x, r.y, r.w, r.h);
+  cairo_clip(cr_);
+}
+
+void CairoCanvas::clipRRect(Rect r, double radius, bool antiAlias) {
+  setAntialias(cr_, antiAlias);
+  appendRRect(cr_, r, radius);
+  cairo_clip(cr_);
+}
+
+void CairoCanvas::clipPath(const Path& p, bool antiAlias) {
+  setAntialias(cr_, antiAlias);
+  cairo_set_fill_rule(cr_, p.evenOdd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
+  cairo_new_path(cr_);
+  appendPath(cr_, p);
+  cairo_clip(cr_);
+}
+
+void CairoCanvas::setSource(const Paint& p) {
+  double alpha = p.color.a();
+  const std::vector<Color>* colors = nullptr;
+  cairo_pattern_t* pat = nullptr;
+  if (auto* lg = std::get_if<LinearGradient>(&p.shader); lg && lg->colors.size() > 1) {
+    pat = cairo_pattern_create_linear(lg->from.x, lg->from.y, lg->to.x, lg->to.y);
+    addStops(pat, lg->colors, lg->stops, alpha);
+    cairo_pattern_set_extend(pat, toCairo(lg->tile));
+  } else if (auto* rg = std::get_if<RadialGradient>(&p.shader); rg && rg->colors.size() > 1 && rg->radius > 0) {
+    pat = cairo_pattern_create_radial(rg->center.x, rg->center.y, 0, rg->center.x, rg->center.y, rg->radius);
+    addStops(pat, rg->colors, rg->stops, alpha);
+    cairo_pattern_set_extend(pat, toCairo(rg->tile));
+  } else if (lg) {
+    colors = &lg->colors;
+  } else if (rg) {
+    colors = &rg->colors;
+  }
+  if (pat) {
+    cairo_set_source(cr_, pat);
+    cairo_pattern_destroy(pat);
+    return;
+  }
+  // A one-colour (or degenerate) gradient paints its last colour.
+  Color c = colors && !colors->empty() ? colors->back() : p.color.withAlpha(255);
+  cairo_set_source_rgba(cr_, c.r(), c.g(), c.b(), c.a() * alpha);
+}
+
+static void applyStroke(cairo_t* cr, const Paint& p) {
+  double w = p.strokeWidth;
+  if (w <= 0) {
+    double s = ctmScale(cr);
+    w = s > 0 ? 1 / s : 1;  // hairline: one device pixel
+  }
+  cairo_set_line_width(cr, w);
+  switch (p.cap) {
+    case StrokeCap::butt: cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT); break;
+    case StrokeCap::round: cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND); break;
+    case StrokeCap::square: cairo_set_line_cap(cr, CAIRO_LINE_CAP_SQUARE); break;
+  }
+  switch (p.join) {
+    case StrokeJoin::miter: cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER); break;
+    case StrokeJoin::round: cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND); break;
+    case StrokeJoin::bevel: cairo_set_line_join(cr, CAIRO_LINE_JOIN_BEVEL); break;
+  }
+  cairo_set_miter_limit(cr, 4);
+}
+
+void CairoCanvas::setStroke(const Paint& p) { applyStroke(cr_, p); }
+
+template <class Render>
+void CairoCanvas::drawBlurred(Rect dev, double sigma, Render&& render) {
+  // The caller has set source and operator. The mask covers the shape + 3 sigma, cut to the clip.
+  double pad = std::ceil(3 * sigma);
+  double cx1, cy1, cx2, cy2;
+  cairo_clip_extents(cr_, &cx1, &cy1, &cx2, &cy2);
+  Rect clip = toDevice(cr_, cx1, cy1, cx2, cy2).inflated(pad);
+  Rect region = dev.inflated(pad).intersect(clip);
+  if (region.isEmpty()) return;
+  int rx = int(std::floor(region.left())), ry = int(std::floor(region.top()));
+  int w = int(std::ceil(region.right())) - rx, h = int(std::ceil(region.bottom())) - ry;
+  if (w <= 0 || h <= 0) return;
+  int stride = cairo_format_stride_for_width(CAIRO_FORMAT_A8, w);
+  size_t bytes = size_t(stride) * size_t(h);
+  if (blurA_.size() < bytes) blurA_.resize(bytes), blurB_.resize(bytes);
+  std::memset(blurA_.data(), 0, bytes);
+
+  cairo_surface_t* mask = cairo_image_surface_create_for_data(blurA_.data(), CAIRO_FORMAT_A8, w, h, stride);
+  cairo_t* m = cairo_create(mask);
+  cairo_matrix_t ctm;
+  cairo_get_matrix(cr_, &ctm);
+  ctm.x0 -= rx;
+  ctm.y0 -= ry;
+  cairo_set_matrix(m, &ctm);
+  cairo_set_antialias(m, cairo_get_antialias(cr_));
+  render(m);
+  cairo_destroy(m);
+  cairo_surface_flush(mask);
+  blur::gaussianA8(blurA_.data(), blurB_.data(), w, h, stride, sigma);
+  cairo_surface_mark_dirty(mask);
+
+  cairo_save(cr_);
+  cairo_identity_matrix(cr_);
+  if (cairo_get_operator(cr_) == CAIRO_OPERATOR_DEST_IN) {
+    cairo_rectangle(cr_, rx, ry, w, h);
+    cairo_clip(cr_);
+  }
+  cairo_mask_surface(cr_, mask, rx, ry);
+  cairo_restore(cr_);
+  cairo_surface_destroy(mask);
+}
+
+template <class Build>
+void CairoCanvas::drawShape(const Paint& p, bool strokeOnly, Build&& build) {
+  bool stroke = strokeOnly || p.style == PaintStyle::stroke;
+  // Transparent paint changes nothing in the modes that keep the destination where the source is 0.
+  if (p.color.alpha8() == 0 && p.blend != BlendMode::src && p.blend != BlendMode::dstIn &&
+      p.blend != BlendMode::clear)
+    return;
+  cairo_t* cr = cr_;
+  setAntialias(cr, p.antiAlias);
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+  if (stroke) setStroke(p);
+  cairo_new_path(cr);
+
+  if (p.blurSigma > 0) {
+    build(cr);
+    double x1, y1, x2, y2;
+    if (stroke)
+      cairo_stroke_extents(cr, &x1, &y1, &x2, &y2);
+    else
+      cairo_fill_extents(cr, &x1, &y1, &x2, &y2);
+    cairo_fill_rule_t rule = cairo_get_fill_rule(cr);
+    cairo_new_path(cr);
+    if (x2 <= x1 || y2 <= y1) return;
+    setSource(p);
+    cairo_set_operator(cr, toCairo(p.blend));
+    drawBlurred(toDevice(cr, x1, y1, x2, y2), p.blurSigma * ctmScale(cr), [&](cairo_t* m) {
+      cairo_set_fill_rule(m, rule);
+      if (stroke) applyStroke(m, p);
+      build(m);
+      if (stroke)
+        cairo_stroke(m);
+      else
+        cairo_fill(m);
+    });
+    return;
+  }
+
+  setSource(p);
+  cairo_set_operator(cr, toCairo(p.blend));
+  build(cr);
+  if (!unbounded(p.blend)) {
+    if (stroke)
+      cairo_stroke(cr);
+    else
+      cairo_fill(cr);
+    return;
+  }
+  cairo_save(cr);
+  if (stroke) {
+    double x1, y1, x2, y2;
+    cairo_stroke_extents(cr, &x1, &y1, &x2, &y2);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, x1, y1, x2 - x1, y2 - y1);
+  }
+  cairo_clip(cr);
+  cairo_paint(cr);
+  cairo_restore(cr);
+}
+
+void CairoCanvas::drawRect(Rect r, const Paint& p) {
+  r = sorted(r);
+  drawShape(p, false, [r](cairo_t* cr) { cairo_rectangle(cr, r.x, r.y, r.w, r.h); });
+}
+
+void CairoCanvas::drawRRect(Rect r, double radius, const Paint& p) {
+  drawShape(p, false, [r, radius](cairo_t* cr) { appendRRect(cr, r, radius); });
+}
+
+void CairoCanvas::drawCircle(Point c, double radius, const Paint& p) {
+  if (radius <= 0) return;
+  drawShape(p, false, [c, radius](cairo_t* cr) {
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, c.x, c.y, radius, 0, 2 * M_PI);
+    cairo_close_path(cr);
+  });
+}
+
+void CairoCanvas::drawOval(Rect r, const Paint& p) {
+  drawShape(p, false, [r](cairo_t* cr) { appendOval(cr, r); });
+}
+
+void CairoCanvas::drawLine(Point a, Point b, const Paint& p) {
+  drawShape(p, true, [a, b](cairo_t* cr) {
+    cairo_move_to(cr, a.x, a.y);
+    cairo_line_to(cr, b.x, b.y);
+  });
+}
+
+void CairoCanvas::drawPath(const Path& path, const Paint& p) {
+  if (path.empty()) return;
+  drawShape(p, false, [&path](cairo_t* cr) {
+    if (path.evenOdd) cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    appendPath(cr, path);
+  });
+}
+
+void CairoCanvas::drawImageRect(const Image& img, Rect src, Rect dst, const Paint& p) {
+  if (!img.surface() || src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) return;
+  double alpha = p.color.a();
+  if (alpha <= 0 && !unbounded(p.blend) && p.blend != BlendMode::src && p.blend != BlendMode::clear) return;
+  cairo_pattern_t* pat = cairo_pattern_create_for_surface(img.surface());
+  double sx = src.w / dst.w, sy = src.h / dst.h;
+  cairo_matrix_t m;
+  cairo_matrix_init(&m, sx, 0, 0, sy, src.x - dst.x * sx, src.y - dst.y * sy);
+  cairo_pattern_set_matrix(pat, &m);
+  cairo_pattern_set_filter(pat, toCairo(p.filter));
+  cairo_pattern_set_extend(pat, CAIRO_EXTEND_PAD);
+  cairo_set_source(cr_, pat);
+  cairo_pattern_destroy(pat);
+  cairo_set_operator(cr_, toCairo(p.blend));
+  setAntialias(cr_, p.antiAlias);
+  cairo_new_path(cr_);
+  // Only the destination rectangle is touched, whatever the transform.
+  cairo_rectangle(cr_, dst.x, dst.y, dst.w, dst.h);
+  if (alpha >= 1 && !unbounded(p.blend)) {
+    cairo_fill(cr_);
+  } else {
+    cairo_save(cr_);
+    cairo_clip(cr_);
+    cairo_paint_with_alpha(cr_, alpha);
+    cairo_restore(cr_);
+  }
+  // Drop the picture's reference now rather than at the next draw.
+  cairo_set_source_rgb(cr_, 0, 0, 0);
+}
+
+void CairoCanvas::drawText(const TextLayout& layout, Point origin) {
+  auto* pl = static_cast<PangoLayout*>(layout.native());
+  if (!pl) return;
+  Point o = origin + layout.nativeOffset();
+  cairo_set_operator(cr_, CAIRO_OPERATOR_OVER);
+  setAntialias(cr_, true);
+  cairo_new_path(cr_);
+  bool haveInk = false;
+  PangoRectangle ink{};
+  for (const TextShadow& s : layout.style().shadows) {
+    if (s.color.alpha8() == 0) continue;
+    Point so = o + s.offset;
+    double sigma = blurRadiusToSigma(s.blurRadius);
+    cairo_set_source_rgba(cr_, s.color.r(), s.color.g(), s.color.b(), s.color.a());
+    if (sigma <= 0) {
+      cairo_move_to(cr_, so.x, so.y);
+      pango_cairo_show_layout(cr_, pl);
+      cairo_new_path(cr_);
+      continue;
+    }
+    if (!haveInk) pango_layout_get_pixel_extents(pl, &ink, nullptr), haveInk = true;
+    if (ink.width <= 0 || ink.height <= 0) continue;
+    Rect dev = toDevice(cr_, so.x + ink.x, so.y + ink.y, so.x + ink.x + ink.width, so.y + ink.y + ink.height);
+    drawBlurred(dev, sigma * ctmScale(cr_), [&](cairo_t* m) {
+      cairo_move_to(m, so.x, so.y);
+      pango_cairo_show_layout(m, pl);
+    });
+  }
+  const Color& c = layout.style().color;
+  if (c.alpha8() == 0) return;
+  cairo_set_source_rgba(cr_, c.r(), c.g(), c.b(), c.a());
+  cairo_move_to(cr_, o.x, o.y);
+  pango_cairo_show_layout(cr_, pl);
+  cairo_new_path(cr_);
+}
+
+void CairoCanvas::clear(Color c) {
+  cairo_save(cr_);
+  cairo_reset_clip(cr_);
+  cairo_identity_matrix(cr_);
+  cairo_set_operator(cr_, CAIRO_OPERATOR_SOURCE);
+  cairo_set_source_rgba(cr_, c.r(), c.g(), c.b(), c.a());
+  cairo_paint(cr_);
+  cairo_restore(cr_);
+}
+
+Affine CairoCanvas::transform() const {
+  cairo_matrix_t m;
+  cairo_get_matrix(cr_, &m);
+  return Affine{m.xx, m.yx, m.xy, m.yy, m.x0, m.y0};
+}
+
+Color CairoCanvas::pixel(int x, int y) const { return pixelOfSurface(surface_, x, y); }
+
+ImageRef CairoCanvas::snapshot(const std::string& name) const {
+  flush();
+  cairo_surface_t* copy = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width_, height_);
+  cairo_surface_flush(copy);
+  const uint8_t* from = cairo_image_surface_get_data(surface_);
+  uint8_t* to = cairo_image_surface_get_data(copy);
+  int fs = cairo_image_surface_get_stride(surface_), ts = cairo_image_surface_get_stride(copy);
+  if (from && to)
+    for (int y = 0; y < height_; ++y) std::memcpy(to + size_t(y) * ts, from + size_t(y) * fs, size_t(width_) * 4);
+  cairo_surface_mark_dirty(copy);
+  return std::make_shared<Image>(copy, name);
+}
+
+bool CairoCanvas::writePng(const std::string& path) const {
+  flush();
+  return cairo_surface_write_to_png(surface_, path.c_str()) == CAIRO_STATUS_SUCCESS;
+}
+
+void CairoCanvas::flush() const { cairo_surface_flush(surface_); }
+const uint8_t* CairoCanvas::data() const { return cairo_image_surface_get_data(surface_); }
+int CairoCanvas::stride() const { return cairo_image_surface_get_stride(surface_); }
+
+}  // namespace orvanta::engine

@@ -2,6 +2,7 @@
 // (engine/cairo_canvas.h) and a recording canvas for tests (engine/recording_canvas.h).
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -104,7 +105,10 @@ class Canvas {
 
   virtual void save() = 0;
   virtual void restore() = 0;
-  virtual int saveCount() const = 0;
+  virtual int saveCount() const = 0;  // 1 with nothing saved
+  void restoreToCount(int count) {
+    while (saveCount() > std::max(count, 1)) restore();
+  }
   // A layer composited at restore() with opacity and blend mode; bounds limit its size.
   virtual void saveLayer(std::optional<Rect> bounds, double opacity, BlendMode blend = BlendMode::srcOver) = 0;
 

@@ -32,6 +32,13 @@ struct Rect {
   bool contains(Point p) const { return p.x >= x && p.x < x + w && p.y >= y && p.y < y + h; }
   Rect translated(double dx, double dy) const { return {x + dx, y + dy, w, h}; }
   Rect inflated(double d) const { return {x - d, y - d, w + 2 * d, h + 2 * d}; }
+  // The overlap of two rects; empty (w or h 0) when they do not overlap.
+  Rect intersect(Rect o) const {
+    double l = std::max(x, o.x), t = std::max(y, o.y);
+    double r = std::min(right(), o.right()), b = std::min(bottom(), o.bottom());
+    return {l, t, std::max(0.0, r - l), std::max(0.0, b - t)};
+  }
+  bool isEmpty() const { return w <= 0 || h <= 0; }
   bool operator==(const Rect&) const = default;
 };
 
@@ -67,5 +74,41 @@ inline Color lerpColor(Color a, Color b, double t) {
 }
 
 inline double lerp(double a, double b, double t) { return a + (b - a) * t; }
+
+// An affine transform as the canvas keeps it: x' = xx*x + xy*y + x0, y' = yx*x + yy*y + y0
+// (the field order of cairo_matrix_t). A negative xx with zero shear mirrors horizontally.
+struct Affine {
+  double xx = 1, yx = 0, xy = 0, yy = 1, x0 = 0, y0 = 0;
+  Point map(Point p) const { return {xx * p.x + xy * p.y + x0, yx * p.x + yy * p.y + y0}; }
+  // Distances (no translation).
+  Point mapVector(Point v) const { return {xx * v.x + xy * v.y, yx * v.x + yy * v.y}; }
+  // Bounding box of the mapped corners.
+  Rect mapRect(Rect r) const {
+    Point a = map({r.left(), r.top()}), b = map({r.right(), r.top()});
+    Point c = map({r.left(), r.bottom()}), d = map({r.right(), r.bottom()});
+    double l = std::min({a.x, b.x, c.x, d.x}), t = std::min({a.y, b.y, c.y, d.y});
+    double rr = std::max({a.x, b.x, c.x, d.x}), bb = std::max({a.y, b.y, c.y, d.y});
+    return Rect::ltrb(l, t, rr, bb);
+  }
+  // The following ops apply in local coordinates, as the canvas's translate/scale/rotate do.
+  Affine& translate(double dx, double dy) {
+    x0 += xx * dx + xy * dy;
+    y0 += yx * dx + yy * dy;
+    return *this;
+  }
+  Affine& scale(double sx, double sy) {
+    xx *= sx, yx *= sx, xy *= sy, yy *= sy;
+    return *this;
+  }
+  Affine& rotate(double radians) {
+    double c = std::cos(radians), s = std::sin(radians);
+    Affine m = *this;
+    xx = m.xx * c + m.xy * s, yx = m.yx * c + m.yy * s;
+    xy = -m.xx * s + m.xy * c, yy = -m.yx * s + m.yy * c;
+    return *this;
+  }
+  double determinant() const { return xx * yy - xy * yx; }
+  bool operator==(const Affine&) const = default;
+};
 
 }  // namespace orvanta::engine

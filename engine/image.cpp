@@ -1,1 +1,128 @@
-// placeholder: being written
+#include "engine/image.h"
+
+#include <cairo.h>
+
+#include <cstring>
+#include <stdexcept>
+
+namespace orvanta::engine {
+
+namespace {
+
+Color unpremultiply(uint32_t px) {
+  uint32_t a = px >> 24;
+  if (a == 0) return Color(0);
+  auto ch = [a](uint32_t v) { return std::min<uint32_t>(255, (v * 255 + a / 2) / a); };
+  return Color(a << 24 | ch(px >> 16 & 0xFF) << 16 | ch(px >> 8 & 0xFF) << 8 | ch(px & 0xFF));
+}
+
+struct PngReader {
+  const std::vector<uint8_t>* bytes;
+  size_t pos = 0;
+};
+
+cairo_status_t readPng(void* closure, unsigned char* data, unsigned int length) {
+  auto* r = static_cast<PngReader*>(closure);
+  if (r->bytes->size() - r->pos < length) return CAIRO_STATUS_READ_ERROR;
+  std::memcpy(data, r->bytes->data() + r->pos, length);
+  r->pos += length;
+  return CAIRO_STATUS_SUCCESS;
+}
+
+cairo_status_t writePng(void* closure, const unsigned char* data, unsigned int length) {
+  auto* out = static_cast<std::vector<uint8_t>*>(closure);
+  out->insert(out->end(), data, data + length);
+  return CAIRO_STATUS_SUCCESS;
+}
+
+// Pictures are always ARGB32 so every drawing path sees one format.
+cairo_surface_t* toArgb32(cairo_surface_t* s) {
+  if (cairo_image_surface_get_format(s) == CAIRO_FORMAT_ARGB32) return s;
+  int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+  cairo_surface_t* out = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+  cairo_t* cr = cairo_create(out);
+  cairo_set_source_surface(cr, s, 0, 0);
+  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+  cairo_paint(cr);
+  cairo_destroy(cr);
+  cairo_surface_destroy(s);
+  return out;
+}
+
+}  // namespace
+
+Color pixelOfSurface(cairo_surface_t* s, int x, int y) {
+  if (!s || x < 0 || y < 0 || x >= cairo_image_surface_get_width(s) ||
+      y >= cairo_image_surface_get_height(s))
+    return Color(0);
+  cairo_surface_flush(s);
+  const unsigned char* data = cairo_image_surface_get_data(s);
+  int stride = cairo_image_surface_get_stride(s);
+  uint32_t px;
+  std::memcpy(&px, data + size_t(y) * stride + size_t(x) * 4, 4);
+  return unpremultiply(px);
+}
+
+Image::Image(cairo_surface_t* surface, std::string name)
+    : surface_(surface),
+      width_(surface ? cairo_image_surface_get_width(surface) : 0),
+      height_(surface ? cairo_image_surface_get_height(surface) : 0),
+      name_(std::move(name)) {}
+
+Image::~Image() {
+  if (surface_) cairo_surface_destroy(surface_);
+}
+
+Color Image::pixel(int x, int y) const { return pixelOfSurface(surface_, x, y); }
+
+ImageRef decodePng(const std::vector<uint8_t>& bytes, const std::string& name) {
+  PngReader reader{&bytes};
+  cairo_surface_t* s = cairo_image_surface_create_from_png_stream(readPng, &reader);
+  if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
+    std::string why = cairo_status_to_string(cairo_surface_status(s));
+    cairo_surface_destroy(s);
+    throw std::runtime_error("cannot decode picture " + name + ": " + why);
+  }
+  return std::make_shared<Image>(toArgb32(s), name);
+}
+
+ImageRef solidImage(int width, int height, Color c, const std::string& name) {
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(width, 0), std::max(height, 0));
+  cairo_t* cr = cairo_create(s);
+  cairo_set_source_rgba(cr, c.r(), c.g(), c.b(), c.a());
+  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+  cairo_paint(cr);
+  cairo_destroy(cr);
+  return std::make_shared<Image>(s, name);
+}
+
+ImageRef scaledImage(const Image& img, int width, int height) {
+  width = std::max(width, 1);
+  height = std::max(height, 1);
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+  if (img.width() > 0 && img.height() > 0) {
+    cairo_t* cr = cairo_create(s);
+    cairo_scale(cr, double(width) / img.width(), double(height) / img.height());
+    cairo_set_source_surface(cr, img.surface(), 0, 0);
+    cairo_pattern_t* pat = cairo_get_source(cr);
+    // Done once per picture, so the slow good-quality filter is affordable here.
+    cairo_pattern_set_filter(pat, CAIRO_FILTER_GOOD);
+    cairo_pattern_set_extend(pat, CAIRO_EXTEND_PAD);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_rectangle(cr, 0, 0, img.width(), img.height());
+    cairo_fill(cr);
+    cairo_destroy(cr);
+  }
+  return std::make_shared<Image>(s, img.name());
+}
+
+std::vector<uint8_t> encodePng(const Image& img) {
+  std::vector<uint8_t> out;
+  if (!img.surface()) return out;
+  cairo_status_t st = cairo_surface_write_to_png_stream(img.surface(), writePng, &out);
+  if (st != CAIRO_STATUS_SUCCESS)
+    throw std::runtime_error(std::string("cannot encode picture: ") + cairo_status_to_string(st));
+  return out;
+}
+
+}  // namespace orvanta::engine

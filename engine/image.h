@@ -44,5 +44,7 @@ ImageRef solidImage(int width, int height, Color c, const std::string& name);
 ImageRef scaledImage(const Image& img, int width, int height);
 // Encodes a picture as PNG bytes (content generators, screenshots).
 std::vector<uint8_t> encodePng(const Image& img);
+// One pixel (not premultiplied) of an ARGB32 image surface; transparent outside it.
+Color pixelOfSurface(cairo_surface_t* surface, int x, int y);
 
 }  // namespace orvanta::engine

@@ -50,6 +50,9 @@ class TextLayout {
   bool didExceedMaxLines() const { return exceeded_; }
   // The backend's layout object (PangoLayout*), for the Cairo canvas.
   void* native() const { return layout_; }
+  // Where the backend layout's own origin goes relative to the measured box's top-left
+  // (aligned lines start right of the layout's origin when a max width is set).
+  Point nativeOffset() const { return offset_; }
 
  private:
   std::string text_;
@@ -59,6 +62,7 @@ class TextLayout {
   int lines_ = 0;
   bool exceeded_ = false;
   void* layout_ = nullptr;
+  Point offset_;
 };
 
 // Registers a font file for the process (the theme font); family aliases map a requested family

@@ -1,0 +1,91 @@
+// The raster canvas: draws with Cairo into an ARGB32 (premultiplied) image surface.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/canvas.h"
+
+typedef struct _cairo cairo_t;
+
+namespace orvanta::engine {
+
+class CairoCanvas : public Canvas {
+ public:
+  // A new transparent surface of this size, owned by the canvas.
+  CairoCanvas(int width, int height);
+  // Draws onto an existing Cairo image surface (the canvas takes its own reference).
+  explicit CairoCanvas(cairo_surface_t* surface);
+  ~CairoCanvas() override;
+  CairoCanvas(const CairoCanvas&) = delete;
+  CairoCanvas& operator=(const CairoCanvas&) = delete;
+
+  int width() const override { return width_; }
+  int height() const override { return height_; }
+
+  void save() override;
+  void restore() override;
+  int saveCount() const override { return 1 + int(stack_.size()); }
+  void saveLayer(std::optional<Rect> bounds, double opacity, BlendMode blend = BlendMode::srcOver) override;
+
+  void translate(double dx, double dy) override;
+  void scale(double sx, double sy) override;
+  void rotate(double radians) override;
+
+  void clipRect(Rect r, bool antiAlias = true) override;
+  void clipRRect(Rect r, double radius, bool antiAlias = true) override;
+  void clipPath(const Path& p, bool antiAlias = true) override;
+
+  void drawRect(Rect r, const Paint& p) override;
+  void drawRRect(Rect r, double radius, const Paint& p) override;
+  void drawCircle(Point c, double radius, const Paint& p) override;
+  void drawOval(Rect r, const Paint& p) override;
+  void drawLine(Point a, Point b, const Paint& p) override;
+  void drawPath(const Path& path, const Paint& p) override;
+  void drawImageRect(const Image& img, Rect src, Rect dst, const Paint& p) override;
+  void drawText(const TextLayout& layout, Point origin) override;
+
+  // Fills the whole surface with one colour, ignoring transform and clip.
+  void clear(Color c);
+  // The current transform (local -> device pixels).
+  Affine transform() const;
+  // One pixel (not premultiplied) of what has been drawn so far; transparent outside.
+  Color pixel(int x, int y) const;
+  // A copy of the pixels as a picture.
+  ImageRef snapshot(const std::string& name = "snapshot") const;
+  // Writes the pixels as a PNG file; false when it cannot be written.
+  bool writePng(const std::string& path) const;
+
+  // For presenting: finish pending drawing, then read width() x height() pixels of stride()
+  // bytes per row. Each pixel is a native-endian uint32 0xAARRGGBB, premultiplied (on
+  // little-endian machines the bytes are B, G, R, A: SDL_PIXELFORMAT_ARGB8888).
+  void flush() const;
+  const uint8_t* data() const;
+  int stride() const;
+
+  cairo_surface_t* surface() const { return surface_; }
+  cairo_t* context() const { return cr_; }
+
+ private:
+  struct Saved {
+    bool layer;
+    double opacity;
+    BlendMode blend;
+  };
+  template <class Build>
+  void drawShape(const Paint& p, bool strokeOnly, Build&& build);
+  template <class Render>
+  void drawBlurred(Rect deviceBounds, double deviceSigma, Render&& render);
+  void setSource(const Paint& p);
+  void setStroke(const Paint& p);
+
+  cairo_surface_t* surface_ = nullptr;
+  cairo_t* cr_ = nullptr;
+  int width_ = 0, height_ = 0;
+  std::vector<Saved> stack_;
+  // Scratch planes for blurred masks, reused between draws.
+  std::vector<uint8_t> blurA_, blurB_;
+};
+
+}  // namespace orvanta::engine

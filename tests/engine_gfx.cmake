@@ -1,0 +1,3 @@
+orvanta_test(engine_gfx_tests LIBS engine_gfx SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/engine/gfx_path_test.cpp
+)
