@@ -1,2 +1,4 @@
 list(APPEND ENGINE_AUDIO_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/audio.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/plugins.cpp
 )
