@@ -1,0 +1,307 @@
+// The Cairo raster canvas, checked by probing pixels.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+
+#include "engine/blur.h"
+#include "engine/cairo_canvas.h"
+
+namespace orvanta::engine {
+namespace {
+
+::testing::AssertionResult near(Color a, Color e, int tol = 3) {
+  for (int shift : {24, 16, 8, 0}) {
+    int x = int(a.argb >> shift & 0xFF), y = int(e.argb >> shift & 0xFF);
+    if (std::abs(x - y) > tol) {
+      char buf[64];
+      std::snprintf(buf, sizeof buf, "got %08X, expected %08X", a.argb, e.argb);
+      return ::testing::AssertionFailure() << buf;
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
+constexpr Color kRed = 0xFFFF0000, kBlue = 0xFF0000FF, kGreen = 0xFF00FF00;
+
+struct BlendCase {
+  const char* name;
+  Color background;
+  Color paint;
+  BlendMode blend;
+  Color inside;
+};
+
+TEST(CairoCanvasTest, BlendModesChangeOnlyTheShape) {
+  const BlendCase cases[] = {
+      {"srcOver", kRed, 0x800000FF, BlendMode::srcOver, 0xFF7F0080},
+      {"plus adds", 0xFF404040, 0xFF302010, BlendMode::plus, 0xFF706050},
+      {"plus saturates", 0xFFC0C0C0, 0xFF808080, BlendMode::plus, 0xFFFFFFFF},
+      {"multiply", 0xFF808080, 0xFFFF8000, BlendMode::multiply, 0xFF804000},
+      {"screen", 0xFF808080, 0xFF808080, BlendMode::screen, 0xFFC0C0C0},
+      {"srcATop keeps the destination's alpha", 0x80FF0000, kBlue, BlendMode::srcATop, 0x800000FF},
+      {"dstIn masks by the source alpha", kGreen, 0x40000000, BlendMode::dstIn, 0x4000FF00},
+      {"src replaces", kRed, 0x800000FF, BlendMode::src, 0x800000FF},
+      {"clear", kRed, kBlue, BlendMode::clear, 0},
+  };
+  for (const auto& c : cases) {
+    CairoCanvas canvas(30, 30);
+    canvas.clear(c.background);
+    Paint p = Paint::fill(c.paint);
+    p.blend = c.blend;
+    canvas.drawRect({10, 10, 10, 10}, p);
+    EXPECT_TRUE(near(canvas.pixel(15, 15), c.inside)) << c.name;
+    EXPECT_TRUE(near(canvas.pixel(5, 5), c.background, 0)) << c.name << ": outside the shape";
+  }
+}
+
+TEST(CairoCanvasTest, ShapesFillAndStroke) {
+  CairoCanvas c(100, 100);
+  c.drawCircle({20, 20}, 10, Paint::fill(kRed));
+  c.drawOval({50, 10, 40, 20}, Paint::fill(kBlue));
+  c.drawRRect({10, 50, 30, 30}, 10, Paint::fill(kGreen));
+  c.drawRect({60, 60, 30, 30}, Paint::stroke(kRed, 4));
+  Paint line = Paint::stroke(kBlue, 6);
+  line.cap = StrokeCap::round;
+  c.drawLine({10, 95}, {40, 95}, line);
+
+  EXPECT_EQ(c.pixel(20, 20), kRed);
+  EXPECT_EQ(c.pixel(28, 28), Color(0)) << "outside the circle's curve";
+  EXPECT_EQ(c.pixel(85, 20), kBlue);
+  EXPECT_EQ(c.pixel(52, 12), Color(0)) << "corner of the oval's box";
+  EXPECT_EQ(c.pixel(25, 65), kGreen);
+  EXPECT_EQ(c.pixel(11, 51), Color(0)) << "rounded corner";
+  EXPECT_EQ(c.pixel(60, 75), kRed) << "stroke";
+  EXPECT_EQ(c.pixel(75, 75), Color(0)) << "inside a stroked rect";
+  EXPECT_EQ(c.pixel(8, 95), kBlue) << "round cap past the end";
+}
+
+TEST(CairoCanvasTest, LayerOpacityAppliesToTheWholeLayer) {
+  CairoCanvas c(40, 20);
+  c.translate(5, 0);
+  c.saveLayer(std::nullopt, 0.5);
+  c.translate(100, 0);  // undone by restore
+  c.restore();
+  c.saveLayer(Rect{0, 0, 30, 20}, 0.5);
+  c.drawRect({0, 0, 20, 20}, Paint::fill(kRed));
+  c.drawRect({10, 0, 30, 20}, Paint::fill(kRed));
+  EXPECT_EQ(c.saveCount(), 2);
+  c.restore();
+  EXPECT_EQ(c.saveCount(), 1);
+  // Overlapping opaque shapes in a half-opaque layer: half opaque, not three quarters.
+  EXPECT_TRUE(near(c.pixel(20, 10), 0x80FF0000));
+  EXPECT_TRUE(near(c.pixel(10, 10), 0x80FF0000));
+  EXPECT_EQ(c.pixel(36, 10), Color(0)) << "outside the layer bounds";
+  EXPECT_EQ(c.pixel(2, 10), Color(0)) << "the translation before the layer still holds";
+}
+
+struct ClipCase {
+  const char* name;
+  bool antiAlias;
+  int edgeAlpha;  // of pixel 10, 40 % covered by a clip starting at x = 10.6
+};
+
+TEST(CairoCanvasTest, ClipEdgesWithAndWithoutAntialias) {
+  const ClipCase cases[] = {{"antialiased", true, 102}, {"aliased", false, 0}};
+  for (const auto& k : cases) {
+    CairoCanvas c(30, 30);
+    c.save();
+    c.clipRect({10.6, 0, 10, 30}, k.antiAlias);
+    c.drawRect({0, 0, 30, 30}, Paint::fill(kRed));
+    c.restore();
+    EXPECT_NEAR(c.pixel(10, 5).alpha8(), k.edgeAlpha, 12) << k.name;
+    EXPECT_EQ(c.pixel(15, 5), kRed) << k.name;
+    EXPECT_EQ(c.pixel(25, 5), Color(0)) << k.name;
+    c.drawRect({0, 20, 30, 10}, Paint::fill(kBlue));
+    EXPECT_EQ(c.pixel(25, 25), kBlue) << k.name << ": restore lifts the clip";
+  }
+}
+
+TEST(CairoCanvasTest, RoundedAndPathClips) {
+  CairoCanvas c(40, 40);
+  c.save();
+  c.clipRRect({0, 0, 40, 40}, 15);
+  Path hole;
+  hole.addRect({0, 0, 40, 40}).addRect({15, 15, 10, 10});
+  hole.evenOdd = true;
+  c.clipPath(hole);
+  c.drawRect({0, 0, 40, 40}, Paint::fill(kRed));
+  c.restore();
+  EXPECT_EQ(c.pixel(1, 1), Color(0)) << "rounded corner";
+  EXPECT_EQ(c.pixel(8, 20), kRed);
+  EXPECT_EQ(c.pixel(20, 20), Color(0)) << "even-odd hole";
+}
+
+struct GradientCase {
+  const char* name;
+  Shader shader;
+  Point probe;
+  Color expected;
+};
+
+TEST(CairoCanvasTest, GradientsReachTheirEndColours) {
+  LinearGradient lin{{10, 0}, {90, 0}, {kRed, kBlue}, {}, TileMode::clamp};
+  LinearGradient rep = lin;
+  rep.tile = TileMode::repeat;
+  LinearGradient stops{{0, 0}, {100, 0}, {kRed, kGreen, kBlue}, {0, 0.2, 1}, TileMode::clamp};
+  RadialGradient rad{{50, 50}, 40, {kRed, kBlue}, {}, TileMode::clamp};
+  const GradientCase cases[] = {
+      {"linear start", lin, {10, 50}, kRed},
+      {"linear end", lin, {89, 50}, 0xFF0500FA},
+      {"linear middle", lin, {50, 50}, 0xFF7F0080},
+      {"clamped before", lin, {2, 50}, kRed},
+      {"clamped after", lin, {97, 50}, kBlue},
+      {"repeated after", rep, {92, 50}, 0xFFF5000A},
+      {"middle stop", stops, {20, 50}, kGreen},
+      {"radial centre", rad, {50, 50}, 0xFFFD0002},
+      {"radial rim", rad, {50, 90}, kBlue},
+      {"radial outside", rad, {2, 2}, kBlue},
+  };
+  for (const auto& k : cases) {
+    CairoCanvas c(100, 100);
+    Paint p;
+    p.shader = k.shader;
+    c.drawRect({0, 0, 100, 100}, p);
+    EXPECT_TRUE(near(c.pixel(int(k.probe.x), int(k.probe.y)), k.expected, 8)) << k.name;
+  }
+}
+
+TEST(CairoCanvasTest, PaintAlphaFadesAGradient) {
+  CairoCanvas c(10, 10);
+  Paint p = Paint::fill(Color(0x80000000));
+  p.shader = LinearGradient{{0, 0}, {10, 0}, {kRed, kRed}, {}, TileMode::clamp};
+  c.drawRect({0, 0, 10, 10}, p);
+  EXPECT_TRUE(near(c.pixel(5, 5), 0x80FF0000));
+}
+
+class PictureTest : public ::testing::Test {
+ protected:
+  // 4 x 2 picture: left half red, right half blue.
+  void SetUp() override {
+    CairoCanvas c(4, 2);
+    c.drawRect({0, 0, 2, 2}, Paint::fill(kRed));
+    c.drawRect({2, 0, 2, 2}, Paint::fill(kBlue));
+    pic = c.snapshot("two");
+  }
+  ImageRef pic;
+};
+
+TEST_F(PictureTest, SourceRectGoesIntoTheDestination) {
+  CairoCanvas c(60, 60);
+  c.drawImageRect(*pic, {2, 0, 2, 2}, {10, 10, 40, 40}, Paint());
+  EXPECT_EQ(c.pixel(12, 12), kBlue);
+  EXPECT_EQ(c.pixel(48, 48), kBlue);
+  EXPECT_EQ(c.pixel(5, 30), Color(0)) << "left of the destination";
+  EXPECT_EQ(c.pixel(55, 30), Color(0)) << "right of the destination";
+}
+
+TEST_F(PictureTest, NegativeScaleMirrors) {
+  CairoCanvas c(40, 20);
+  c.translate(40, 0);
+  c.scale(-1, 1);
+  c.drawImage(*pic, {0, 0, 40, 20}, Paint());
+  EXPECT_EQ(c.pixel(5, 10), kBlue);
+  EXPECT_EQ(c.pixel(35, 10), kRed);
+}
+
+struct FilterCase {
+  FilterQuality filter;
+  bool crisp;
+};
+
+TEST_F(PictureTest, FilterQualityDecidesHowScaledEdgesLook) {
+  const FilterCase cases[] = {{FilterQuality::none, true},
+                              {FilterQuality::low, true},
+                              {FilterQuality::medium, false},
+                              {FilterQuality::high, false}};
+  for (const auto& k : cases) {
+    CairoCanvas c(40, 20);
+    Paint p;
+    p.filter = k.filter;
+    c.drawImage(*pic, {0, 0, 40, 20}, p);
+    // Pixel 19 is the last red one; smoothing mixes in some blue.
+    EXPECT_EQ(c.pixel(19, 10) == kRed, k.crisp) << int(k.filter);
+    EXPECT_EQ(c.pixel(2, 10), kRed) << int(k.filter);
+  }
+}
+
+TEST_F(PictureTest, PaintAlphaIsThePictureOpacity) {
+  CairoCanvas c(40, 20);
+  c.drawImage(*pic, {0, 0, 40, 20}, Paint::fill(Color(0x80FFFFFF)));
+  EXPECT_TRUE(near(c.pixel(5, 10), 0x80FF0000));
+}
+
+TEST(CairoCanvasTest, BlurRadiusMapsToSigma) {
+  EXPECT_DOUBLE_EQ(blurRadiusToSigma(10), 0.57735 * 10 + 0.5);
+  EXPECT_DOUBLE_EQ(blurRadiusToSigma(0), 0);
+}
+
+TEST(CairoCanvasTest, BlurredSquareIsSoftOnlyAtItsEdge) {
+  for (double scale : {1.0, 2.0}) {
+    CairoCanvas c(200, 200);
+    c.scale(scale, scale);
+    Paint p = Paint::fill(kRed);
+    p.blurSigma = blurRadiusToSigma(6);  // 3.96, 3 sigma = 12 px at scale 1
+    c.drawRect({30, 30, 40, 40}, p);
+    auto alpha = [&](double x, double y) { return int(c.pixel(int(x * scale), int(y * scale)).alpha8()); };
+    EXPECT_EQ(alpha(50, 50), 255) << "far inside, scale " << scale;
+    EXPECT_EQ(alpha(10, 50), 0) << "far outside";
+    EXPECT_NEAR(alpha(30, 50), 128, 20) << "on the edge";
+    EXPECT_GT(alpha(27, 50), 20) << "just outside is tinted";
+    EXPECT_LT(alpha(33, 50), 235) << "just inside is faded";
+    EXPECT_EQ(c.pixel(int(50 * scale), int(50 * scale)), kRed);
+  }
+}
+
+TEST(CairoCanvasTest, BlurInALayerUnderAClip) {
+  CairoCanvas c(100, 100);
+  c.clipRect({0, 0, 50, 100});
+  c.saveLayer(Rect{0, 0, 100, 100}, 1.0);
+  Paint p = Paint::fill(kBlue);
+  p.blurSigma = 4;
+  c.drawCircle({50, 50}, 20, p);
+  c.restore();
+  EXPECT_EQ(c.pixel(45, 50), kBlue);
+  EXPECT_EQ(c.pixel(60, 50), Color(0)) << "clipped away";
+}
+
+// Three box passes approximate a Gaussian: a step edge becomes its cumulative distribution.
+TEST(BlurTest, BoxPassesFollowTheGaussianAcrossAnEdge) {
+  for (double sigma : {1.5, 4.0, 10.0}) {
+    const int w = 200, h = 101, edge = 100;
+    std::vector<uint8_t> plane(size_t(w) * h), scratch(plane.size());
+    for (int y = 0; y < h; ++y)
+      for (int x = edge; x < w; ++x) plane[size_t(y) * w + x] = 255;
+    blur::gaussianA8(plane.data(), scratch.data(), w, h, w, sigma);
+    const uint8_t* row = &plane[size_t(h / 2) * w];  // far from the plane's top and bottom
+    for (double d : {-2.0, -1.0, 0.0, 1.0, 2.0}) {
+      int x = edge + int(std::lround(d * sigma));
+      // Pixel x is sampled at its centre x + 0.5.
+      double expected = 255 * 0.5 * std::erfc(-(x + 0.5 - edge) / (sigma * std::sqrt(2.0)));
+      EXPECT_NEAR(row[x], expected, 8) << "sigma " << sigma << " d " << d;
+    }
+    EXPECT_EQ(row[edge - int(4 * sigma) - 1], 0) << "sigma " << sigma;
+    EXPECT_EQ(row[edge + int(4 * sigma)], 255) << "sigma " << sigma;
+  }
+}
+
+TEST(CairoCanvasTest, SnapshotAndPngFile) {
+  CairoCanvas c(8, 8);
+  c.clear(kGreen);
+  ImageRef shot = c.snapshot("shot");
+  c.clear(kRed);
+  EXPECT_EQ(shot->pixel(3, 3), kGreen) << "a snapshot is a copy";
+  std::string path = ::testing::TempDir() + "/gfx_canvas_test.png";
+  ASSERT_TRUE(c.writePng(path));
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  ASSERT_NE(f, nullptr);
+  std::vector<uint8_t> bytes;
+  for (int ch; (ch = std::fgetc(f)) != EOF;) bytes.push_back(uint8_t(ch));
+  std::fclose(f);
+  std::remove(path.c_str());
+  EXPECT_EQ(decodePng(bytes, "file")->pixel(7, 7), kRed);
+  EXPECT_FALSE(c.writePng("/nonexistent-dir/x.png"));
+}
+
+}  // namespace
+}  // namespace orvanta::engine

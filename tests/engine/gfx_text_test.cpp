@@ -1,0 +1,217 @@
+// Text layout with Pango: measuring, wrapping, line limits, fonts by file and alias, icon glyphs.
+#include <gtest/gtest.h>
+#include <pango/pangocairo.h>
+
+#include <fstream>
+#include <set>
+
+#include "engine/cairo_canvas.h"
+#include "engine/text.h"
+
+namespace orvanta::engine {
+namespace {
+
+const char* kComfortaa = "/usr/share/fonts/truetype/comfortaa/Comfortaa-Regular.ttf";
+const char* kIcons = "/usr/share/fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf";
+
+TextStyle style(double size = 20, std::string family = "Underdog") {
+  TextStyle s;
+  s.family = std::move(family);
+  s.size = size;
+  s.color = Color(0xFFFFFFFF);
+  return s;
+}
+
+// The families of the fonts Pango picked for the runs of a layout.
+std::set<std::string> fontFamilies(const TextLayout& t) {
+  std::set<std::string> out;
+  auto* layout = static_cast<PangoLayout*>(t.native());
+  for (GSList* l = pango_layout_get_lines_readonly(layout); l; l = l->next) {
+    auto* line = static_cast<PangoLayoutLine*>(l->data);
+    for (GSList* r = line->runs; r; r = r->next) {
+      auto* run = static_cast<PangoGlyphItem*>(r->data);
+      PangoFontDescription* d = pango_font_describe(run->item->analysis.font);
+      out.insert(pango_font_description_get_family(d));
+      pango_font_description_free(d);
+    }
+  }
+  return out;
+}
+
+// Pixels drawn inside a box, and the leftmost drawn column.
+struct Ink {
+  int count = 0;
+  int left = -1;
+};
+
+Ink inkOf(const CairoCanvas& c, Rect box = {0, 0, 1e9, 1e9}) {
+  Ink ink;
+  for (int x = 0; x < c.width(); ++x)
+    for (int y = 0; y < c.height(); ++y)
+      if (box.contains({x + 0.5, y + 0.5}) && c.pixel(x, y).alpha8() > 0) {
+        ++ink.count;
+        if (ink.left < 0) ink.left = x;
+      }
+  return ink;
+}
+
+class TextTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    ASSERT_TRUE(registerFontFile(kComfortaa));
+    addFamilyAlias("Underdog", "Comfortaa");
+  }
+};
+
+TEST_F(TextTest, CyrillicDrawsInTheThemeFontUnderItsAlias) {
+  EXPECT_EQ(resolveFamily("Underdog"), "Comfortaa");
+  EXPECT_EQ(resolveFamily("Material Icons"), "Material Icons");
+  TextLayout t("Съешь же ещё этих мягких «булок» — выпей чаю", style(18));
+  EXPECT_EQ(fontFamilies(t), std::set<std::string>{"Comfortaa"}) << "no glyph fell back to another font";
+  CairoCanvas c(int(t.size().width) + 20, int(t.size().height) + 20);
+  c.drawText(t, {10, 10});
+  Rect box{10, 10, t.size().width, t.size().height};
+  EXPECT_GT(inkOf(c, box).count, 200);
+  EXPECT_EQ(inkOf(c, box.inflated(2)).count, inkOf(c).count) << "ink stays in the measured box";
+}
+
+TEST_F(TextTest, RegisteringAMissingOrBrokenFileFails) {
+  EXPECT_FALSE(registerFontFile("/nonexistent/font.ttf"));
+  std::string notFont = ::testing::TempDir() + "/not_a_font.ttf";
+  std::ofstream(notFont) << "hello";
+  EXPECT_FALSE(registerFontFile(notFont));
+  std::remove(notFont.c_str());
+}
+
+TEST_F(TextTest, IconGlyphDrawsByCodePoint) {
+  ASSERT_TRUE(registerFontFile(kIcons));
+  TextLayout heart("\uE87D", style(24, "Material Icons"));
+  EXPECT_EQ(fontFamilies(heart), std::set<std::string>{"Material Icons"});
+  auto* line = pango_layout_get_line_readonly(static_cast<PangoLayout*>(heart.native()), 0);
+  auto* run = static_cast<PangoGlyphItem*>(line->runs->data);
+  EXPECT_EQ(run->glyphs->glyphs[0].glyph & PANGO_GLYPH_UNKNOWN_FLAG, 0u) << "a real glyph, not a hex box";
+  CairoCanvas c(40, 40);
+  c.drawText(heart, {4, 4});
+  EXPECT_GT(inkOf(c).count, 100);
+}
+
+TEST_F(TextTest, LongerTextMeasuresWider) {
+  TextLayout a("Уровень", style()), b("Уровень пройден", style());
+  EXPECT_GT(a.size().width, 10);
+  EXPECT_GT(b.size().width, a.size().width + 10);
+  EXPECT_NEAR(a.size().height, b.size().height, 0.01);
+  EXPECT_EQ(a.lineCount(), 1);
+  TextLayout spaced("Уровень", [] {
+    TextStyle s = style();
+    s.letterSpacing = 3;
+    return s;
+  }());
+  EXPECT_NEAR(spaced.size().width, a.size().width + 7 * 3, 4);
+}
+
+const char* kLong = "Каждый охотник желает знать, где сидит фазан. Съешь же ещё этих мягких французских булок.";
+
+TEST_F(TextTest, MaxWidthWrapsIntoMoreNarrowerLines) {
+  TextLayout one(kLong, style(16));
+  TextOptions o;
+  o.maxWidth = 150;
+  TextLayout wrapped(kLong, style(16), o);
+  EXPECT_EQ(one.lineCount(), 1);
+  EXPECT_GT(wrapped.lineCount(), 2);
+  EXPECT_LE(wrapped.size().width, 150);
+  EXPECT_GT(wrapped.size().height, one.size().height * wrapped.lineCount() - 1);
+  EXPECT_FALSE(wrapped.didExceedMaxLines());
+  // A word longer than the width breaks between characters.
+  o.maxWidth = 40;
+  TextLayout word("Достопримечательность", style(16), o);
+  EXPECT_GT(word.lineCount(), 1);
+  EXPECT_LE(word.size().width, 40);
+}
+
+TEST_F(TextTest, LineHeightIsAMultipleOfTheSize) {
+  TextStyle s = style(20);
+  s.height = 2.0;
+  TextLayout t("один\nдва\nтри", s);
+  EXPECT_EQ(t.lineCount(), 3);
+  EXPECT_NEAR(t.size().height, 3 * 2.0 * 20, 0.5);
+}
+
+struct LimitCase {
+  const char* name;
+  std::string text;
+  double maxWidth;
+  int maxLines;
+  bool ellipsis;
+  int lines;
+  bool exceeded;
+};
+
+TEST_F(TextTest, MaxLinesCutsAndEllipsisEndsTheLastLine) {
+  const LimitCase cases[] = {
+      {"fits", "короткий", 200, 2, true, 1, false},
+      {"wrapped, ellipsis", kLong, 150, 2, true, 2, true},
+      {"wrapped, cut", kLong, 150, 2, false, 2, true},
+      {"one line", kLong, 150, 1, true, 1, true},
+      {"paragraphs, ellipsis", "один\nдва\nтри\nчетыре", 200, 2, true, 2, true},
+      {"paragraphs, no width", "один\nдва\nтри\nчетыре", -1, 3, true, 3, true},
+      {"paragraphs exactly", "один\nдва", 200, 2, true, 2, false},
+  };
+  for (const auto& k : cases) {
+    TextOptions o;
+    o.maxWidth = k.maxWidth;
+    o.maxLines = k.maxLines;
+    o.ellipsis = k.ellipsis;
+    TextLayout t(k.text, style(16), o);
+    EXPECT_EQ(t.lineCount(), k.lines) << k.name;
+    EXPECT_EQ(t.didExceedMaxLines(), k.exceeded) << k.name;
+    EXPECT_EQ(t.text(), k.text) << k.name << ": the layout keeps the given text";
+    if (k.maxWidth >= 0) {
+      EXPECT_LE(t.size().width, k.maxWidth) << k.name;
+    }
+    auto* pl = static_cast<PangoLayout*>(t.native());
+    std::string shown = pango_layout_get_text(pl);
+    bool ellipsized = pango_layout_is_ellipsized(pl) || shown.ends_with("\u2026");
+    EXPECT_EQ(ellipsized, k.exceeded && k.ellipsis) << k.name << ": " << shown;
+  }
+}
+
+TEST_F(TextTest, AlignedTextStartsAtItsMeasuredBox) {
+  // Lines are aligned within the widest line, not within the max width.
+  for (TextAlign align : {TextAlign::left, TextAlign::center, TextAlign::right}) {
+    TextOptions o;
+    o.maxWidth = 400;
+    o.align = align;
+    TextLayout t("Привет\nмир", style(20), o);
+    EXPECT_LT(t.size().width, 120) << int(align);
+    CairoCanvas c(420, 80);
+    c.drawText(t, {10, 10});
+    Ink ink = inkOf(c);
+    EXPECT_GE(ink.left, 10) << int(align);
+    EXPECT_LT(ink.left, 16) << int(align);
+  }
+}
+
+TEST_F(TextTest, ShadowsDrawUnderTheTextAtTheirOffset) {
+  TextStyle s = style(30);
+  s.color = Color(0xFFFFFFFF);
+  s.shadows = {{Color(0xFFFF0000), {40, 0}, 0}, {Color(0xFF0000FF), {0, 40}, 6}};
+  TextLayout t("Ж", s);
+  CairoCanvas c(120, 120);
+  c.drawText(t, {10, 10});
+  Rect textBox{10, 10, t.size().width, t.size().height};
+  int red = 0, blue = 0, soft = 0;
+  for (int x = 0; x < 120; ++x)
+    for (int y = 0; y < 120; ++y) {
+      Color p = c.pixel(x, y);
+      if (p.alpha8() == 0 || textBox.contains({x + 0.5, y + 0.5})) continue;
+      if (p.r() > 0.9 && p.b() < 0.1) ++red;
+      if (p.b() > 0.9 && p.r() < 0.1) ++blue, soft += p.alpha8() < 200;
+    }
+  EXPECT_GT(red, 50) << "sharp shadow to the right";
+  EXPECT_GT(blue, 50) << "blurred shadow below";
+  EXPECT_GT(soft, blue / 3) << "the blurred shadow is mostly partly transparent";
+  EXPECT_GT(inkOf(c, textBox).count, 50);
+}
+
+}  // namespace
+}  // namespace orvanta::engine
