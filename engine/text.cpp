@@ -76,8 +76,17 @@ Fonts& fonts() {
 
 void setText(PangoLayout* l, const std::string& text) { pango_layout_set_text(l, text.data(), int(text.size())); }
 
-std::string trimEnd(std::string s) {
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\n' || s.back() == '\r' || s.back() == '\t')) s.pop_back();
+// Spaces before an ellipsis look like a gap; newlines stay, each one is a line.
+std::string trimSpaces(std::string s) {
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.pop_back();
+  return s;
+}
+
+// Text cut at the start of a line ends with the separator of the line before, which would add an
+// empty line of its own.
+std::string dropLastBreak(std::string s) {
+  if (!s.empty() && s.back() == '\n') s.pop_back();
+  if (!s.empty() && s.back() == '\r') s.pop_back();
   return s;
 }
 
@@ -131,12 +140,12 @@ TextLayout::TextLayout(std::string text, TextStyle style, TextOptions options)
     size_t lastEnd = lastStart + size_t(lastLine->length);
     if (!options_.ellipsis) {
       size_t cut = size_t(pango_layout_get_line_readonly(l, options_.maxLines)->start_index);
-      setText(l, trimEnd(shown->substr(0, cut)));
+      setText(l, dropLastBreak(shown->substr(0, cut)));
     } else {
       // Keep the last line's whole paragraph and let the ellipsis end it on that line.
       size_t paraEnd = shown->find('\n', lastStart);
       if (paraEnd == std::string::npos) paraEnd = shown->size();
-      std::string cut = trimEnd(shown->substr(0, paraEnd));
+      std::string cut = trimSpaces(shown->substr(0, paraEnd));
       if (!wraps || paraEnd <= lastEnd) cut += "\u2026";
       if (wraps) {
         // The height that holds exactly maxLines lines, as Pango counts it.
@@ -184,3 +193,11 @@ void addFamilyAlias(const std::string& requested, const std::string& actual) {
 std::string resolveFamily(const std::string& requested) { return fonts().resolve(requested); }
 
 }  // namespace orvanta::engine
+
+#if defined(__SANITIZE_ADDRESS__)
+// Fontconfig keeps patterns reachable only through its memory-mapped caches, which the leak
+// checker cannot see; the rest of the program stays checked. Weak, so a program may supply its own.
+extern "C" __attribute__((weak)) const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig.so\n";
+}
+#endif

@@ -155,6 +155,8 @@ TEST_F(TextTest, MaxLinesCutsAndEllipsisEndsTheLastLine) {
       {"paragraphs, ellipsis", "один\nдва\nтри\nчетыре", 200, 2, true, 2, true},
       {"paragraphs, no width", "один\nдва\nтри\nчетыре", -1, 3, true, 3, true},
       {"paragraphs exactly", "один\nдва", 200, 2, true, 2, false},
+      {"empty lines count, ellipsis", "один\n\n\nдва", 200, 2, true, 2, true},
+      {"empty lines count, cut", "один\n\n\nдва", 200, 2, false, 2, true},
   };
   for (const auto& k : cases) {
     TextOptions o;
