@@ -124,10 +124,12 @@ void BuiltinAssets::setInstanceRoot(const std::string& root) {
   instanceSource.reset();  // the next instance() reads from the new folder
 }
 
+// Not a coroutine: GCC 12 destroys lambda temporaries inside a co_await expression twice.
 Task<Bytes> BuiltinAssets::load(std::string key) {
-  if (!isSafeAssetKey(key)) throw AssetNotFound(key);
-  std::string path = fs::join(root_, key);
-  co_return co_await loop().runBlocking([path, key]() -> Bytes {
+  bool safe = isSafeAssetKey(key);
+  std::string path = safe ? fs::join(root_, key) : std::string();
+  return loop().runBlocking([safe, path = std::move(path), key = std::move(key)]() -> Bytes {
+    if (!safe) throw AssetNotFound(key);
     try {
       return fs::readBytes(path);
     } catch (const FileError&) {
