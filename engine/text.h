@@ -35,6 +35,7 @@ struct TextOptions {
   bool ellipsis = false; // "…" at the end of the last allowed line
 };
 
+// Layouts share one font context: create and draw them on the UI thread only.
 class TextLayout {
  public:
   TextLayout(std::string text, TextStyle style, TextOptions options = {});

@@ -73,6 +73,16 @@ TEST_F(TextTest, CyrillicDrawsInTheThemeFontUnderItsAlias) {
   Rect box{10, 10, t.size().width, t.size().height};
   EXPECT_GT(inkOf(c, box).count, 200);
   EXPECT_EQ(inkOf(c, box.inflated(2)).count, inkOf(c).count) << "ink stays in the measured box";
+
+  ASSERT_TRUE(registerFontFile("/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf"));
+  TextStyle bold = style(18);
+  bold.weight = 700;
+  TextLayout b("Заголовок", bold);
+  auto* run = static_cast<PangoGlyphItem*>(pango_layout_get_line_readonly(static_cast<PangoLayout*>(b.native()), 0)->runs->data);
+  PangoFontDescription* d = pango_font_describe(run->item->analysis.font);
+  EXPECT_EQ(pango_font_description_get_family(d), std::string("Comfortaa"));
+  EXPECT_EQ(pango_font_description_get_weight(d), PANGO_WEIGHT_BOLD);
+  pango_font_description_free(d);
 }
 
 TEST_F(TextTest, RegisteringAMissingOrBrokenFileFails) {
