@@ -180,11 +180,14 @@ void pluckNote(Track& tr, Rng& rng, const PluckKind& k, double start, double f, 
   double maxDelay = tr.sr / (f * std::pow(2.0, -std::max(k.bend, 0.0) / 12.0));
   long m = long(maxDelay) + 4;
   std::vector<double> ring(size_t(m), 0.0);
-  // Excitation: a burst of noise, softened according to the brightness.
-  double lp = 0, a = 0.15 + 0.8 * k.brightness;
-  for (long i = 0; i < m; ++i) {
-    lp += a * ((rng.uniform() * 2 - 1) - lp);
-    ring[size_t(i)] = lp;
+  // Excitation: a burst of noise through two low-pass poles whose cut-off follows the pitch, so
+  // the strike has a body and no hiss.
+  double fc = std::min(tr.sr * 0.4, f * (2 + 10 * k.brightness));
+  double a = 1 - std::exp(-2 * kPi * fc / tr.sr), lp1 = 0, lp2 = 0;
+  for (long i = -m; i < m; ++i) {  // the first round only warms the filter up
+    lp1 += a * ((rng.uniform() * 2 - 1) - lp1);
+    lp2 += a * (lp1 - lp2);
+    if (i >= 0) ring[size_t(i)] = lp2;
   }
   double mean = 0;
   for (double v : ring) mean += v;
@@ -192,7 +195,8 @@ void pluckNote(Track& tr, Rng& rng, const PluckKind& k, double start, double f, 
   for (double& v : ring) v -= mean;
   double g = std::pow(0.001, 1.0 / (f * k.decay));
   long n0 = long(start * tr.sr), len = long(std::min(k.decay, 4.0) * tr.sr);
-  double prev = 0;
+  double prev = 0, tone = 0;
+  const double toneA = 1 - std::exp(-2 * kPi * 6000.0 / tr.sr);
   for (long t = 0; t < len; ++t) {
     double time = double(t) / tr.sr;
     double fi = f * std::pow(2.0, -k.bend * std::exp(-time / 0.06) / 12.0);
@@ -207,8 +211,9 @@ void pluckNote(Track& tr, Rng& rng, const PluckKind& k, double start, double f, 
     ring[size_t((t + m) % m)] = y;
     double out = y;
     if (k.buzz > 0) out += k.buzz * (std::abs(y) + 1.5 * y * y * y);  // even and odd overtones
-    double fadeIn = std::min(1.0, time / 0.001);
-    tr.add(n0 + t, out * vel * fadeIn);
+    tone += toneA * (out - tone);  // the body of the instrument rounds off the top
+    double fadeIn = std::min(1.0, time / 0.002);
+    tr.add(n0 + t, tone * vel * fadeIn);
   }
 }
 
@@ -338,18 +343,14 @@ void dcBlock(Track& tr) {
   tr.s = out;
 }
 
-// Even loudness across the tracks, peaks rounded off softly.
+// Even loudness across the tracks as far as the peaks allow; nothing is clipped.
 void normalise(Track& tr, double targetRms, double ceiling) {
-  double sum = 0;
-  for (double v : tr.s) sum += v * v;
+  double sum = 0, peak = 0;
+  for (double v : tr.s) sum += v * v, peak = std::max(peak, std::abs(v));
   double rms = std::sqrt(sum / double(std::max<size_t>(1, tr.s.size())));
   if (rms <= 0) return;
-  double gain = targetRms / rms;
-  for (double& v : tr.s) {
-    double x = v * gain;
-    v = std::abs(x) < ceiling * 0.7 ? x : std::copysign(ceiling * 0.7 + ceiling * 0.3 *
-                                                        std::tanh((std::abs(x) - ceiling * 0.7) / (ceiling * 0.3)), x);
-  }
+  double gain = std::min(targetRms / rms, ceiling / peak);
+  for (double& v : tr.s) v *= gain;
 }
 
 // --- Music ---------------------------------------------------------------------------------------
@@ -440,7 +441,7 @@ std::vector<Note> composeMelody(const Scale& sc, const std::vector<int>& chords,
   std::vector<Note> notes;
   std::vector<std::vector<int>> barDegrees(static_cast<size_t>(bars));
   int prev = nearestChordTone(sc, n, chords[0], lo, hi, rng);
-  int dir = 1;
+  int dir = 1, seqShift = 0;
   for (int b = 0; b < bars; ++b) {
     int slot = 0;
     const auto& r = rhythm[size_t(b)];
@@ -451,14 +452,23 @@ std::vector<Note> composeMelody(const Scale& sc, const std::vector<int>& chords,
       if (last) {
         // Home: the last chord's root in the octave closest to where the line is.
         int root = chords[size_t(bars - 1)];
-        deg = root + n * int(std::lround(double(prev - root) / n));
-        deg = std::clamp(deg, lo, hi);
+        deg = root;
+        for (int d = root - 3 * n; d <= root + 3 * n; d += n)
+          if (d >= lo && d <= hi && (std::abs(d - prev) < std::abs(deg - prev) || deg < lo || deg > hi)) deg = d;
       } else if (b >= 2 && b < 4 && k < barDegrees[size_t(b - 2)].size() && !(b == 3 && k + 1 >= r.size())) {
-        // The answer: the motif moved by the change of chord, kept on chord tones where it lands
+        // The answer: the motif sequenced onto the new chord, kept on chord tones where it lands
         // on a strong beat.
-        deg = barDegrees[size_t(b - 2)][k] + (chords[size_t(b)] - chords[size_t(b - 2)]);
-        if (deg > hi) deg -= n;
-        if (deg < lo) deg += n;
+        if (k == 0) {
+          // Move the motif by the change of chord, in the octave that joins the line smoothly.
+          seqShift = chords[size_t(b)] - chords[size_t(b - 2)];
+          int first = barDegrees[size_t(b - 2)][0];
+          while (std::abs(first + seqShift - n - prev) < std::abs(first + seqShift - prev)) seqShift -= n;
+          while (std::abs(first + seqShift + n - prev) < std::abs(first + seqShift - prev)) seqShift += n;
+        }
+        deg = barDegrees[size_t(b - 2)][k] + seqShift;
+        // A sequence may overshoot the range a little rather than jump an octave.
+        while (deg > hi + 2) deg -= n;
+        while (deg < lo - 2) deg += n;
         if (strong && !isChordTone(sc, deg, chords[size_t(b)])) deg = nearestChordTone(sc, deg, chords[size_t(b)], lo, hi, rng);
       } else if (strong) {
         deg = nearestChordTone(sc, prev + dir, chords[size_t(b)], lo, hi, rng);
@@ -481,6 +491,17 @@ std::vector<Note> composeMelody(const Scale& sc, const std::vector<int>& chords,
     }
   }
   return notes;
+}
+
+// Adds a part at a loudness set by its level, whatever the instrument's own loudness.
+void mixPart(Track& tr, const Track& part, double level) {
+  double sum = 0, peak = 0;
+  for (double v : part.s) sum += v * v, peak = std::max(peak, std::abs(v));
+  double rms = std::sqrt(sum / double(part.s.size()));
+  if (rms <= 0) return;
+  // Plucked parts are mostly attack: their peaks, not their average, set how loud they may be.
+  double gain = level * 0.2 / std::max(rms, peak / 5);
+  for (size_t i = 0; i < tr.s.size(); ++i) tr.s[i] += part.s[i] * gain;
 }
 
 int jsonInt(const json& j, const char* key, int def) { return j.contains(key) ? j.at(key).get<int>() : def; }
@@ -515,12 +536,7 @@ Track renderMusic(const json& spec, int sr) {
       double dur = at(nt.beats) * (instr == "brass" ? 0.85 : 0.95);
       playNote(part, rng, instr, at(nt.beat), dur, sc.midi(base + nt.degree), humanVel(1.0));
     }
-    // Same loudness whatever the instrument: scale the part by its own level.
-    double sum = 0;
-    for (double v : part.s) sum += v * v;
-    double rms = std::sqrt(sum / double(part.s.size()));
-    if (rms > 0)
-      for (size_t i = 0; i < tr.s.size(); ++i) tr.s[i] += part.s[i] * level * 0.2 / rms;
+    mixPart(tr, part, level);
   }
 
   // Accompaniment.
@@ -561,11 +577,7 @@ Track renderMusic(const json& spec, int sr) {
         throw std::runtime_error("unknown accompaniment " + style);
       }
     }
-    double sum = 0;
-    for (double v : part.s) sum += v * v;
-    double rms = std::sqrt(sum / double(part.s.size()));
-    if (rms > 0)
-      for (size_t i = 0; i < tr.s.size(); ++i) tr.s[i] += part.s[i] * level * 0.2 / rms;
+    mixPart(tr, part, level);
   }
 
   // Pad: the bar's chord held softly.
@@ -576,11 +588,7 @@ Track renderMusic(const json& spec, int sr) {
       for (int b = 0; b < bars; ++b)
         for (int deg : sc.chord(chords[size_t(b)]))
           padNote(part, at(b * beatsPerBar), at(beatsPerBar), midiHz(sc.midi(deg)), 1.0);
-      double sum = 0;
-      for (double v : part.s) sum += v * v;
-      double rms = std::sqrt(sum / double(part.s.size()));
-      if (rms > 0)
-        for (size_t i = 0; i < tr.s.size(); ++i) tr.s[i] += part.s[i] * level * 0.2 / rms;
+      mixPart(tr, part, level);
     }
   }
 
@@ -618,7 +626,7 @@ Track renderMusic(const json& spec, int sr) {
 
   reverb(tr, jsonNum(spec, "reverb", 0.3));
   dcBlock(tr);
-  normalise(tr, 0.14, 0.95);
+  normalise(tr, 0.1, 0.9);
   return tr;
 }
 
