@@ -20,12 +20,13 @@ class LevelProgress {
   static std::string nick;
   static std::string playerId;
 
+  // Reads progress.json; a missing or damaged file keeps the start values for what it cannot give.
   static engine::Task<void> load();
-  // Writes a snapshot of the state taken now; never fails, nobody needs to await it.
+  // Writes a snapshot of the state taken now. Never fails; nobody needs to await it.
   static engine::Task<void> save();
 
-  static void setScore(int level, int score);
-  static void markCompleted(int level);
+  static void setScore(int level, int score);  // the new score wins, also when lower
+  static void markCompleted(int level);        // saves only when the level is new
   static void setNick(const std::string& text);
   static std::string ensurePlayerId();
 
@@ -36,10 +37,12 @@ class LevelProgress {
   static bool isUnlocked(int level);
   static bool isReachedByProgress(int level);
 
-  // A random version-4 UUID in lower case.
+  // A random version-4 UUID in its 36-character lower-case form.
   static std::string genGuid();
-  // Path of the progress file in the user data folder (computed once).
-  static const std::string& filePath();
+  // progress.json in the user data folder; computed once (throws while the folder cannot be made).
+  static std::string filePath();
+  // Where a damaged progress file is kept before it is first overwritten.
+  static std::string keptAsidePath();
 };
 
 }  // namespace orvanta

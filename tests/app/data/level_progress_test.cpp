@@ -1,0 +1,267 @@
+#include "app/data/level_progress.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/loop.h"
+#include "tests/support/fixtures.h"
+
+namespace orvanta {
+
+// One HOME for the whole binary: the stores keep their file paths for the run.
+testing::TempHome& storesHome() {
+  static testing::TempHome home;
+  return home;
+}
+
+std::optional<std::string> readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+void writeFile(const std::string& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+}
+
+namespace {
+
+using Scores = std::vector<std::pair<int, int>>;
+
+class LevelProgressTest : public testing::LoopTest {
+ protected:
+  void SetUp() override {
+    LoopTest::SetUp();
+    storesHome();
+    path = LevelProgress::filePath();
+    std::filesystem::remove(path);
+    std::filesystem::remove(LevelProgress::keptAsidePath());
+    reset();
+  }
+  static void reset() {
+    LevelProgress::completed.clear();
+    LevelProgress::scores.clear();
+    LevelProgress::nick.clear();
+    LevelProgress::playerId.clear();
+  }
+  std::string path;
+};
+
+TEST_F(LevelProgressTest, FileIsInTheUserDataFolder) {
+  EXPECT_EQ(path, storesHome().dataDir() + "/progress.json");
+}
+
+TEST_F(LevelProgressTest, SaveWritesCompactMembersInFixedOrder) {
+  struct Case {
+    std::set<int> completed;
+    Scores scores;
+    std::string nick, playerId, file;
+  };
+  const std::vector<Case> cases = {
+      {{}, {}, "", "", R"({"completed":[],"scores":{},"nick":"","playerId":""})"},
+      {{1, 2}, {{1, 30}, {2, 45}}, "", "", R"({"completed":[1,2],"scores":{"1":30,"2":45},"nick":"","playerId":""})"},
+      // Scores keep the order in which levels were first stored; completed is ascending.
+      {{3, 1, 2}, {{7, 5}, {3, -9}}, "Иван", "0f0e", R"({"completed":[1,2,3],"scores":{"7":5,"3":-9},"nick":"Иван","playerId":"0f0e"})"},
+      {{}, {}, "a\"b\\c\n", "", R"({"completed":[],"scores":{},"nick":"a\"b\\c\n","playerId":""})"},
+  };
+  for (const auto& c : cases) {
+    LevelProgress::completed = c.completed;
+    LevelProgress::scores = c.scores;
+    LevelProgress::nick = c.nick;
+    LevelProgress::playerId = c.playerId;
+    await(LevelProgress::save());
+    EXPECT_EQ(readFile(path), c.file);
+  }
+}
+
+TEST_F(LevelProgressTest, LoadTakesWhatTheFileGivesUpToTheFirstFault) {
+  struct Case {
+    const char* name;
+    std::optional<std::string> file;  // nullopt: no file
+    std::set<int> completed;
+    Scores scores;
+    std::string nick, playerId;
+    bool keptAside;
+  };
+  const std::vector<Case> cases = {
+      {"missing", std::nullopt, {}, {}, "", "", false},
+      {"complete", R"({"completed":[1,2],"scores":{"1":30,"2":45},"nick":"Ая","playerId":"id-1"})", {1, 2}, {{1, 30}, {2, 45}}, "Ая", "id-1", false},
+      {"any member order", R"({"playerId":"p","nick":"n","scores":{"9":1,"4":2},"completed":[4]})", {4}, {{9, 1}, {4, 2}}, "n", "p", false},
+      {"empty", "", {}, {}, "", "", true},
+      {"not json", "{\"completed\":[1,", {}, {}, "", "", true},
+      {"not an object", "[1,2]", {}, {}, "", "", true},
+      {"completed not a list", R"({"completed":"1","nick":"n"})", {}, {}, "", "", true},
+      {"completed with text", R"({"completed":[1,"2",3],"scores":{"1":5},"nick":"n","playerId":"p"})", {1}, {}, "", "", true},
+      {"completed with a real", R"({"completed":[2.0],"nick":"n"})", {}, {}, "", "", true},
+      {"completed out of range", R"({"completed":[1,4294967297],"nick":"n"})", {1}, {}, "", "", true},
+      {"bad score members skipped", R"({"completed":[],"scores":{"7":12.9,"x":5,"3":"4","-2":-1.5,"8":1e12,"1 ":1},"nick":" Петя ","playerId":"\tid\n"})", {}, {{7, 12}, {-2, -1}}, "Петя", "id", true},
+      {"scores not an object", R"({"scores":[1],"nick":"n","playerId":"p"})", {}, {}, "n", "p", true},
+      {"nick wrong type", R"({"completed":[1,2],"scores":{"1":3},"nick":5,"playerId":"p"})", {1, 2}, {{1, 3}}, "", "", true},
+      {"playerId wrong type", R"({"nick":"n","playerId":false})", {}, {}, "n", "", true},
+      {"unicode spaces trimmed", "{\"nick\":\"\xC2\xA0\xE3\x80\x80Лёва\xE2\x80\x83\"}", {}, {}, "Лёва", "", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(path);
+    std::filesystem::remove(LevelProgress::keptAsidePath());
+    if (c.file) writeFile(path, *c.file);
+    reset();
+    await(LevelProgress::load());
+    EXPECT_EQ(LevelProgress::completed, c.completed);
+    EXPECT_EQ(LevelProgress::scores, c.scores);
+    EXPECT_EQ(LevelProgress::nick, c.nick);
+    EXPECT_EQ(LevelProgress::playerId, c.playerId);
+
+    // The first overwrite keeps a damaged file aside, byte for byte.
+    await(LevelProgress::save());
+    auto aside = readFile(LevelProgress::keptAsidePath());
+    if (c.keptAside)
+      EXPECT_EQ(aside, c.file);
+    else
+      EXPECT_FALSE(aside.has_value());
+  }
+}
+
+TEST_F(LevelProgressTest, DamagedFileIsKeptAsideOnceOnly) {
+  const std::string damaged = R"({"completed":[1,"2",3],"scores":{"1":99},"nick":"n"})";
+  writeFile(path, damaged);
+  await(LevelProgress::load());
+  EXPECT_EQ(readFile(path), damaged);  // loading alone changes nothing on disk
+
+  LevelProgress::setScore(1, 10);
+  LevelProgress::markCompleted(2);
+  engine::loop().runUntilIdle();
+  EXPECT_EQ(readFile(LevelProgress::keptAsidePath()), damaged);
+  EXPECT_EQ(readFile(path), R"({"completed":[1,2],"scores":{"1":10},"nick":"","playerId":""})");
+}
+
+TEST_F(LevelProgressTest, FailedWriteLeavesTheOldFileWhole) {
+  LevelProgress::completed = {1};
+  await(LevelProgress::save());
+  const auto old = readFile(path);
+  ASSERT_TRUE(old);
+
+  // The file system refuses to grow any file past the old file's size, so the new content can
+  // only be written partly; a crash half-way through a write looks the same on disk.
+  LevelProgress::nick = std::string(200, 'x');
+  rlimit saved{};
+  getrlimit(RLIMIT_FSIZE, &saved);
+  rlimit small = saved;
+  small.rlim_cur = old->size() + 8;
+  auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  await(LevelProgress::save());
+  setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, oldHandler);
+
+  EXPECT_EQ(readFile(path), old);
+  for (const auto& e : std::filesystem::directory_iterator(storesHome().dataDir()))
+    EXPECT_EQ(e.path().filename().string().find(".progress.json"), std::string::npos) << "temporary left";
+
+  // The next save writes the whole state.
+  await(LevelProgress::save());
+  EXPECT_EQ(readFile(path), R"({"completed":[1],"scores":{},"nick":")" + std::string(200, 'x') + R"(","playerId":""})");
+}
+
+TEST_F(LevelProgressTest, OverlappingSavesLandInCallOrder) {
+  // Saves pile up on the workers; whichever runs last, the file must end with the newest state.
+  for (int round = 0; round < 5; ++round) {
+    for (int i = 1; i <= 40; ++i) {
+      LevelProgress::setNick(std::string(static_cast<size_t>(i) * 50, 'n'));
+      LevelProgress::setScore(i % 7, i);
+    }
+    const std::string last = "last" + std::to_string(round);
+    LevelProgress::setNick(last);
+    engine::loop().runUntilIdle();
+    auto file = readFile(path);
+    ASSERT_TRUE(file);
+    ASSERT_NE(file->find("\"nick\":\"" + last + "\""), std::string::npos) << "round " << round;
+  }
+}
+
+TEST_F(LevelProgressTest, LevelStatesFollowTheHighestCompletedLevel) {
+  using S = LevelState;
+  const S L = S::locked, U = S::unlocked, C = S::completed;
+  struct Case {
+    std::set<int> completed;
+    std::vector<S> levels1to8;
+  };
+  const std::vector<Case> cases = {
+      {{}, {U, L, L, L, L, L, L, L}},
+      {{1, 2, 3}, {C, C, C, U, L, L, L, L}},
+      {{5}, {U, L, L, L, C, U, L, L}},  // a hand-edited file
+      {{1, 7}, {C, L, L, L, L, L, C, U}},
+  };
+  for (const auto& c : cases) {
+    LevelProgress::completed = c.completed;
+    for (int level = 1; level <= 8; ++level) {
+      EXPECT_EQ(LevelProgress::stateOf(level), c.levels1to8[level - 1]) << "level " << level;
+      EXPECT_EQ(LevelProgress::isUnlocked(level), c.levels1to8[level - 1] != L) << "level " << level;
+    }
+  }
+}
+
+TEST_F(LevelProgressTest, ScoresAndTotals) {
+  LevelProgress::setScore(3, 40);
+  LevelProgress::setScore(1, 25);
+  LevelProgress::setScore(3, 10);  // lower, still replaces
+  EXPECT_EQ(LevelProgress::scores, (Scores{{3, 10}, {1, 25}}));
+  EXPECT_EQ(LevelProgress::scoreOf(3), 10);
+  EXPECT_EQ(LevelProgress::scoreOf(2), 0);
+  EXPECT_EQ(LevelProgress::totalScore(), 35);
+  EXPECT_EQ(LevelProgress::totalScoreExcept(1), 10);
+  EXPECT_EQ(LevelProgress::totalScoreExcept(9), 35);
+  engine::loop().runUntilIdle();
+  EXPECT_EQ(readFile(path), R"({"completed":[],"scores":{"3":10,"1":25},"nick":"","playerId":""})");
+
+  // Hand-edited huge scores do not overflow the sums.
+  LevelProgress::scores = {{1, 2000000000}, {2, 2000000000}};
+  EXPECT_EQ(LevelProgress::totalScore(), 2147483647);
+}
+
+TEST_F(LevelProgressTest, OperationsSaveOnlyWhenTheyChangeSomething) {
+  LevelProgress::markCompleted(4);
+  engine::loop().runUntilIdle();
+  EXPECT_EQ(readFile(path), R"({"completed":[4],"scores":{},"nick":"","playerId":""})");
+
+  std::filesystem::remove(path);
+  LevelProgress::markCompleted(4);
+  engine::loop().runUntilIdle();
+  EXPECT_FALSE(std::filesystem::exists(path));
+
+  LevelProgress::setNick("  Маша \n");
+  engine::loop().runUntilIdle();
+  EXPECT_EQ(LevelProgress::nick, "Маша");
+  EXPECT_EQ(readFile(path), R"({"completed":[4],"scores":{},"nick":"Маша","playerId":""})");
+}
+
+TEST_F(LevelProgressTest, PlayerIdIsMadeOnceAndSaved) {
+  const std::string id = LevelProgress::ensurePlayerId();
+  EXPECT_TRUE(std::regex_match(id, std::regex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"))) << id;
+  engine::loop().runUntilIdle();
+  EXPECT_EQ(readFile(path), R"({"completed":[],"scores":{},"nick":"","playerId":")" + id + R"("})");
+
+  std::filesystem::remove(path);
+  EXPECT_EQ(LevelProgress::ensurePlayerId(), id);
+  engine::loop().runUntilIdle();
+  EXPECT_FALSE(std::filesystem::exists(path));
+
+  std::set<std::string> ids;
+  for (int i = 0; i < 200; ++i) ids.insert(LevelProgress::genGuid());
+  EXPECT_EQ(ids.size(), 200u);
+}
+
+}  // namespace
+}  // namespace orvanta
