@@ -44,9 +44,12 @@ bool isLoopbackHost(const std::string& host) {
   return false;
 }
 
-// The URL's scheme, checked before any connection: https anywhere, http to this machine only.
-std::string checkedScheme(const std::string& url) {
-  std::unique_ptr<CURLU, UrlDeleter> u(curl_url());
+using UrlHandle = std::unique_ptr<CURLU, UrlDeleter>;
+
+// The URL's scheme, checked before any connection: https anywhere, http to this machine only. The
+// parsed handle is what the request then uses, so the check and the connection see one URL.
+std::string checkedScheme(const std::string& url, UrlHandle& u) {
+  u.reset(curl_url());
   if (!u) throw HttpError("Out of memory");
   if (curl_url_set(u.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) throw HttpError("Malformed URL");
   CurlString scheme, host;
@@ -92,7 +95,8 @@ long timeoutMillis(double seconds) {
 
 HttpResponse httpPostBlocking(const HttpRequest& request) {
   ensureCurlInit();
-  const std::string scheme = checkedScheme(request.url);
+  UrlHandle url;
+  const std::string scheme = checkedScheme(request.url, url);
 
   std::unique_ptr<CURL, EasyDeleter> easy(curl_easy_init());
   if (!easy) throw HttpError("Cannot start an HTTP request");
@@ -119,7 +123,7 @@ HttpResponse httpPostBlocking(const HttpRequest& request) {
   Receiver rx{{}, request.maxBodyBytes};
   char errbuf[CURL_ERROR_SIZE] = {0};
 
-  curl_easy_setopt(c, CURLOPT_URL, request.url.c_str());
+  curl_easy_setopt(c, CURLOPT_CURLU, url.get());
   curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, scheme.c_str());
   curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, scheme.c_str());
   curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 0L);

@@ -329,8 +329,10 @@ void* lookupProgramSymbol(const std::string& symbol, std::string* error) {
   ::dlerror();  // clear any earlier failure
   void* sym = ::dlsym(self, symbol.c_str());
   const char* e = ::dlerror();
-  if (e || !sym) {
-    if (error) *error = e ? e : "undefined symbol: " + symbol;
+  std::string reason = e ? e : (sym ? "" : "undefined symbol: " + symbol);
+  ::dlclose(self);  // the program itself stays loaded, and so does the symbol
+  if (!reason.empty()) {
+    if (error) *error = reason;
     return nullptr;
   }
   if (error) error->clear();

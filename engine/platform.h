@@ -19,7 +19,7 @@ class FileError : public std::runtime_error {
 };
 
 namespace fs {
-bool exists(const std::string& path);
+bool exists(const std::string& path);  // a file or a folder
 int64_t length(const std::string& path);  // throws FileError
 Bytes readBytes(const std::string& path);
 std::string readText(const std::string& path);  // raw bytes as a string

@@ -198,6 +198,7 @@ TEST_F(HttpTest, UnsafeRequestsFailBeforeConnecting) {
   // 192.0.2.1 is a documentation address: trying to connect would only end at the deadline.
   for (std::string url : {"http://192.0.2.1/score", "http://example.com/score", "HTTP://192.0.2.1/score",
                           "http://127.0.0.1.example.com/x", "http://localhost.example.com/x", "http://[::2]/x",
+                          "http://127.0.0.1@192.0.2.1/x", "http://localhost:80@example.com/x",
                           "ftp://127.0.0.1/x", "file:///etc/passwd", "gopher://127.0.0.1/", "no url at all"}) {
     SCOPED_TRACE(url);
     HttpRequest r;
