@@ -279,6 +279,7 @@ struct MemoryReader {
 ssize_t readMemory(void* handle, void* buf, size_t n) {
   auto* r = static_cast<MemoryReader*>(handle);
   size_t k = std::min(n, r->size - r->pos);
+  if (k == 0) return 0;
   std::memcpy(buf, r->data + r->pos, k);
   r->pos += k;
   return static_cast<ssize_t>(k);
@@ -550,11 +551,12 @@ Task<void> decodeInto(std::shared_ptr<SdlAudioBackend::Impl> impl, AudioPlayerId
     v.pos = 0;
     v.pcm = nullptr;
   });
-  auto bytes = source.bytes;
   std::shared_ptr<const Pcm> pcm;
   std::string failure;
+  // A named lambda: g++ 12 destroys a capturing lambda temporary of a co_await expression twice.
+  auto decode = [bytes = source.bytes] { return decodeMp3(bytes->data(), bytes->size()); };
   try {
-    pcm = co_await loop().runBlocking([bytes] { return decodeMp3(bytes->data(), bytes->size()); });
+    pcm = co_await loop().runBlocking(std::move(decode));
   } catch (const std::exception& e) {
     failure = e.what();
   }
