@@ -549,14 +549,15 @@ ImageRef PictureCache::get(const std::string& key) {
   return nullptr;
 }
 
-Task<ImageRef> PictureCache::load(const std::string& key) {
+Task<ImageRef> PictureCache::load(std::string key) {
   auto it = images_.find(key);
   if (it != images_.end()) co_return it->second;
   loading_.insert(key);
   try {
     auto source = defaultAssetSource();
     Bytes bytes = co_await source->load(key);
-    ImageRef img = co_await loop().runBlocking([bytes = std::move(bytes), key] { return decodePng(bytes, key); });
+    auto decode = [bytes = std::move(bytes), key] { return decodePng(bytes, key); };
+    ImageRef img = co_await loop().runBlocking(std::move(decode));
     loading_.erase(key);
     images_[key] = img;
     loop().requestFrame();

@@ -343,7 +343,7 @@ class PictureCache {
   // The picture when loaded; starts loading otherwise. failed() tells a key that cannot load.
   ImageRef get(const std::string& key);
   bool failed(const std::string& key) const { return failed_.count(key) > 0; }
-  Task<ImageRef> load(const std::string& key);
+  Task<ImageRef> load(std::string key);  // by value: the caller's string may not outlive the load
   void clear();
 
  private:

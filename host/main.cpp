@@ -1,1 +1,32 @@
-int main() { return 0; }
+// orvanta_game: creates the window, starts the engine with the data folder beside the program,
+// hands the command-line arguments to the app and offers the full-screen switch.
+#include <exception>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/platform.h"
+#include "engine/plugins.h"
+#include "engine/runtime.h"
+
+// The one export the app binds by name. No exception may cross it.
+extern "C" __attribute__((visibility("default"))) void ToggleFullscreen() {
+  try {
+    orvanta::engine::requestFullscreenToggle();
+  } catch (...) {
+  }
+}
+
+int main(int argc, char** argv) {
+  orvanta::engine::HostConfig config;
+  std::filesystem::path program = orvanta::engine::sys::runningProgramPath();
+  config.dataDir = (program.parent_path() / "data").string();
+  config.args.assign(argv + 1, argv + argc);  // the program's own path is never passed on
+  config.title = "Орванта";
+  config.x = 10;
+  config.y = 10;
+  config.width = 1280;
+  config.height = 720;
+  config.registerPlugins = [] { orvanta::engine::registerPlugins(); };
+  return orvanta::engine::runHost(config);
+}

@@ -112,7 +112,8 @@ TEST_F(TaskTest, BlockingWorkResumesOnUiThread) {
   auto ui = std::this_thread::get_id();
   std::thread::id resumedOn;
   auto t = [&]() -> Task<int> {
-    int v = co_await loop().runBlocking([] { return 41; });
+    auto job = [] { return 41; };
+    int v = co_await loop().runBlocking(job);
     resumedOn = std::this_thread::get_id();
     co_return v + 1;
   }();

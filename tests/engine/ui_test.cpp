@@ -1,0 +1,308 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/ui.h"
+#include "tests/support/ui_fixture.h"
+
+using namespace orvanta::engine;
+using orvanta::testing::UiTest;
+
+namespace {
+
+// A screen that logs its lifecycle and draws one labelled rectangle with a pointer region.
+class Probe : public Screen {
+ public:
+  Probe(std::string name, std::vector<std::string>& log, Rect area = {0, 0, 100, 100})
+      : name_(std::move(name)), log_(log), area_(area) {
+    region.onTap = [this] { log_.push_back(name_ + ":tap"); };
+    region.onEnter = [this] { log_.push_back(name_ + ":enter"); };
+    region.onExit = [this] { log_.push_back(name_ + ":exit"); };
+    region.onCancel = [this] { log_.push_back(name_ + ":cancel"); };
+  }
+  void initState() override { log_.push_back(name_ + ":init"); }
+  void dispose() override { log_.push_back(name_ + ":dispose"); }
+  void build(Frame& f) override {
+    if (throwInBuild) throw std::runtime_error("broken " + name_);
+    f.canvas.drawRect(area_, Paint::fill(0xFF112233));
+    f.region(area_, region);
+  }
+  bool onKey(const KeyEvent&) override {
+    log_.push_back(name_ + ":key");
+    return true;
+  }
+  std::string debugName() const override { return name_; }
+  PointerRegion region;
+  bool throwInBuild = false;
+
+ private:
+  std::string name_;
+  std::vector<std::string>& log_;
+  Rect area_;
+};
+
+class NavRoot : public RootElement {
+ public:
+  explicit NavRoot(Navigator& n) : nav(n) {}
+  void build(Frame& f) override { nav.build(f); }
+  bool onKey(const KeyEvent& e) override { return nav.dispatchKey(e); }
+  Navigator& nav;
+};
+
+class UiLayerTest : public UiTest {
+ protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    nav = std::make_unique<Navigator>(std::make_unique<Probe>("home", log, Rect{0, 0, 1280, 720}), &observer);
+    runApp(std::make_shared<NavRoot>(*nav));
+  }
+  void TearDown() override {
+    stage().reset();
+    nav.reset();
+    UiTest::TearDown();
+  }
+  std::vector<std::string> log;
+  RouteObserver observer;
+  std::unique_ptr<Navigator> nav;
+};
+
+TEST_F(UiLayerTest, PushForResultDeliversTypedResultAndDisposesAfterTransition) {
+  auto result = nav->pushForResult<int>(std::make_unique<Probe>("a", log), RouteOptions::fade(400'000));
+  frame();  // the first frame starts the transition's clock
+  pump(400);
+  EXPECT_TRUE(nav->pop(7));
+  frame();
+  ASSERT_TRUE(result.isDone());
+  EXPECT_EQ(result.get(), std::optional<int>(7));
+  // Still shown while it fades out, disposed once the fade has ended.
+  EXPECT_EQ(std::count(log.begin(), log.end(), "a:dispose"), 0);
+  pump(400);
+  pump(16);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "a:dispose"), 1);
+}
+
+TEST_F(UiLayerTest, ResultOfAnotherTypeOrNoneIsNullopt) {
+  auto wrongType = nav->pushForResult<int>(std::make_unique<Probe>("a", log), RouteOptions::none());
+  nav->pop(std::string("x"));
+  auto none = nav->pushForResult<int>(std::make_unique<Probe>("b", log), RouteOptions::none());
+  nav->pop();
+  frame();
+  EXPECT_EQ(wrongType.get(), std::nullopt);
+  EXPECT_EQ(none.get(), std::nullopt);
+}
+
+TEST_F(UiLayerTest, FadeDrawsTheNewRouteAtTheAnimationsOpacity) {
+  nav->push(std::make_unique<Probe>("a", log, Rect{10, 10, 50, 50}), RouteOptions::fade(400'000));
+  frame();  // the first frame starts the animation's clock
+  auto& c = pump(200);
+  auto layers = c.opsOf("saveLayer");
+  ASSERT_EQ(layers.size(), 1u);
+  EXPECT_NEAR(layers[0]->layerOpacity, 0.5, 1e-9);
+  auto& done = pump(200);
+  EXPECT_TRUE(done.opsOf("saveLayer").empty());
+  // A fully shown page hides everything below it: only its own rectangle is drawn.
+  EXPECT_EQ(done.opsOf("drawRect").size(), 1u);
+}
+
+TEST_F(UiLayerTest, OnlyTheTopRouteTakesPointerAndKeys) {
+  nav->push(std::make_unique<Probe>("a", log, Rect{0, 0, 50, 50}), RouteOptions::none());
+  frame();
+  tap({200, 200});  // on home's area, under route a
+  tap({10, 10});
+  stage().key(KeyEvent{KeyEventType::down, LogicalKey::space});
+  EXPECT_EQ(std::count(log.begin(), log.end(), "home:tap"), 0);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "a:tap"), 1);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "a:key"), 1);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "home:key"), 0);
+}
+
+TEST_F(UiLayerTest, ReplaceCompletesAndDisposesTheOldRoute) {
+  auto first = nav->pushForResult<int>(std::make_unique<Probe>("a", log), RouteOptions::none());
+  nav->replace(nav->top(), std::make_unique<Probe>("b", log), RouteOptions::none());
+  frame();
+  EXPECT_TRUE(first.isDone());
+  EXPECT_EQ(nav->depth(), 2u);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "a:dispose"), 1);
+  nav->popUntilFirst();
+  frame();
+  EXPECT_EQ(nav->depth(), 1u);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "b:dispose"), 1);
+}
+
+struct Aware : RouteAware {
+  std::vector<std::string> events;
+  void didPush() override { events.push_back("push"); }
+  void didPopNext() override { events.push_back("popNext"); }
+  void didPushNext() override { events.push_back("pushNext"); }
+};
+
+TEST_F(UiLayerTest, ObserverTellsACoveredRouteWhenItShowsAgain) {
+  Aware aware;
+  observer.subscribe(&aware, nav->top());
+  nav->push(std::make_unique<Probe>("a", log), RouteOptions::none());
+  nav->pop();
+  frame();
+  EXPECT_EQ(aware.events, (std::vector<std::string>{"pushNext", "popNext"}));
+  observer.unsubscribe(&aware);
+  EXPECT_EQ(observer.subscriberCount(), 0u);
+}
+
+TEST_F(UiLayerTest, ModalBarrierBlocksRoutesBelowAndDismisses) {
+  nav->push(std::make_unique<Probe>("dlg", log, Rect{500, 300, 100, 100}), RouteOptions::dialog());
+  pump(200);
+  tap({10, 10});  // outside the dialog: the barrier takes it and pops the dialog
+  frame();
+  EXPECT_EQ(std::count(log.begin(), log.end(), "home:tap"), 0);
+  EXPECT_EQ(nav->depth(), 1u);
+}
+
+TEST_F(UiLayerTest, BuildFailureIsReportedAndOtherRoutesStillDraw) {
+  std::vector<FrameworkErrorDetails> errors;
+  setFrameworkErrorHook([&](const FrameworkErrorDetails& d) { errors.push_back(d); });
+  auto& r = nav->push(std::make_unique<Probe>("bad", log, Rect{5, 5, 5, 5}), RouteOptions::dialog());
+  static_cast<Probe&>(r.screen()).throwInBuild = true;
+  auto& c = pump(200);
+  setFrameworkErrorHook(nullptr);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].error, "broken bad");
+  EXPECT_EQ(errors[0].context, "building bad");
+  EXPECT_EQ(errors[0].library, "widgets library");
+  EXPECT_FALSE(c.opsOf("drawRect").empty());  // home (and the barrier) still drawn
+  EXPECT_EQ(c.saveCount(), 1);
+}
+
+// Pointer rules, on two overlapping regions placed by a bare root.
+class PointerTest : public UiTest {
+ protected:
+  struct Root : RootElement {
+    PointerRegion low, high;
+    bool highShown = true;
+    void build(Frame& f) override {
+      f.region(Rect{0, 0, 200, 200}, low);
+      if (highShown) f.region(Rect{50, 50, 50, 50}, high);
+    }
+    bool onKey(const KeyEvent&) override { return false; }
+  };
+  void SetUp() override {
+    UiTest::SetUp();
+    root = std::make_shared<Root>();
+    for (auto* r : {&root->low, &root->high}) {
+      std::string n = r == &root->low ? "low" : "high";
+      r->onEnter = [this, n] { log.push_back(n + ":enter"); };
+      r->onExit = [this, n] { log.push_back(n + ":exit"); };
+      r->onDown = [this, n](Point) { log.push_back(n + ":down"); };
+      r->onTap = [this, n] { log.push_back(n + ":tap"); };
+      r->onCancel = [this, n] { log.push_back(n + ":cancel"); };
+    }
+    runApp(root);
+    frame();
+  }
+  std::shared_ptr<Root> root;
+  std::vector<std::string> log;
+};
+
+TEST_F(PointerTest, HoverFollowsTheTopmostRegion) {
+  stage().pointerMove({10, 10});
+  stage().pointerMove({60, 60});
+  stage().pointerMove({300, 300});
+  EXPECT_EQ(log, (std::vector<std::string>{"low:enter", "low:exit", "high:enter", "high:exit"}));
+  EXPECT_TRUE(!root->low.hovered() && !root->high.hovered());
+}
+
+TEST_F(PointerTest, HoverIsReevaluatedWhenTheLayoutChanges) {
+  stage().pointerMove({60, 60});
+  root->highShown = false;
+  frame();
+  EXPECT_EQ(log, (std::vector<std::string>{"high:enter", "high:exit", "low:enter"}));
+}
+
+struct GestureCase {
+  const char* name;
+  std::vector<Point> moves;  // between down at (60,60) and up at the last move (or the down point)
+  std::vector<std::string> expected;
+};
+
+class GestureTest : public PointerTest, public ::testing::WithParamInterface<GestureCase> {};
+
+TEST_P(GestureTest, TapOrCancel) {
+  const auto& c = GetParam();
+  stage().pointerMove({60, 60});
+  log.clear();
+  stage().pointerDown({60, 60});
+  Point last{60, 60};
+  for (auto p : c.moves) {
+    stage().pointerMove(p);
+    last = p;
+  }
+  stage().pointerUp(last);
+  // Hover changes are not part of these cases.
+  std::vector<std::string> got;
+  for (auto& e : log)
+    if (e.find("enter") == std::string::npos && e.find("exit") == std::string::npos) got.push_back(e);
+  EXPECT_EQ(got, c.expected);
+  EXPECT_FALSE(root->high.pressed());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, GestureTest,
+                         ::testing::Values(GestureCase{"still", {}, {"high:down", "high:tap"}},
+                                           GestureCase{"jitter", {{65, 62}}, {"high:down", "high:tap"}},
+                                           GestureCase{"draggedOff", {{90, 90}, {150, 150}}, {"high:down", "high:cancel"}},
+                                           GestureCase{"releasedElsewhere", {{70, 70}, {60, 110}}, {"high:down", "high:cancel"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PointerTest, RawKeyListenersSeeEveryEvent) {
+  std::vector<KeyEventType> seen;
+  int id = stage().addKeyListener([&](const KeyEvent& e) { seen.push_back(e.type); });
+  for (auto t : {KeyEventType::down, KeyEventType::repeat, KeyEventType::up}) stage().key(KeyEvent{t, LogicalKey::escape});
+  stage().removeKeyListener(id);
+  stage().key(KeyEvent{KeyEventType::down, LogicalKey::escape});
+  EXPECT_EQ(seen.size(), 3u);
+}
+
+TEST_F(UiTest, PictureElementKeepsThePreviousPictureWhileTheNextLoads) {
+  assets->put("a.png", orvanta::testing::pngOf(0xFFFF0000));
+  assets->put("b.png", orvanta::testing::pngOf(0xFF00FF00));
+  struct Root : RootElement {
+    PictureElement pic;
+    std::string key = "a.png";
+    void build(Frame& f) override { pic.paint(f.canvas, key, Rect{0, 0, 10, 10}); }
+    bool onKey(const KeyEvent&) override { return false; }
+  };
+  auto root = std::make_shared<Root>();
+  runApp(root);
+  loop().runFrame();  // starts the load, nothing to show yet
+  EXPECT_TRUE(canvas->imageNames().empty());
+  EXPECT_EQ(frame().imageNames(), std::vector<std::string>{"a.png"});
+  root->key = "b.png";
+  loop().runFrame();  // b is loading: a stays
+  EXPECT_EQ(canvas->imageNames(), std::vector<std::string>{"a.png"});
+  EXPECT_EQ(frame().imageNames(), std::vector<std::string>{"b.png"});
+  root->key = "missing.png";
+  EXPECT_EQ(frame().imageNames(), std::vector<std::string>{"b.png"});
+  EXPECT_TRUE(PictureCache::instance().failed("missing.png"));
+}
+
+TEST_F(UiTest, AlertDialogClosesWithItsButton) {
+  std::vector<std::string> log;
+  Navigator nav(std::make_unique<Probe>("home", log));
+  struct Root : RootElement {
+    Navigator& n;
+    explicit Root(Navigator& n) : n(n) {}
+    void build(Frame& f) override { n.build(f); }
+    bool onKey(const KeyEvent&) override { return false; }
+  };
+  runApp(std::make_shared<Root>(nav));
+  auto& r = nav.push(std::make_unique<AlertDialog>("Заголовок", "Текст", "Закрыть"), RouteOptions::dialog());
+  auto& dlg = static_cast<AlertDialog&>(r.screen());
+  auto& c = pump(200);
+  EXPECT_NE(c.findText("Заголовок"), nullptr);
+  EXPECT_NE(c.findText("Текст"), nullptr);
+  tap(dlg.buttonRect().center());
+  frame();
+  EXPECT_EQ(nav.depth(), 1u);
+  stage().reset();
+}
+
+}  // namespace

@@ -1,0 +1,4 @@
+orvanta_test(engine_ui_tests LIBS engine_static SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/engine/ui_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/engine/animation_test.cpp
+)
