@@ -1,4 +1,5 @@
 list(APPEND ENGINE_UI_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/ui.cpp
   ${CMAKE_CURRENT_LIST_DIR}/runtime.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/widgets.cpp
 )

@@ -157,6 +157,7 @@ TEST_F(FontLoadTest, ReadsTheBuiltInAssetsNotTheGameSource) {
 TEST(PictureFontGlyphs, NormalisesQuotesAndDashesToWhatTheFontHas) {
   auto quotesOnlyPlain = fontWith({{u'"', Rect{0, 0, 4, 4}}, {u'-', Rect{4, 0, 8, 4}}});
   auto withGuillemets = fontWith({{u'"', Rect{0, 0, 4, 4}}, {u'«', Rect{0, 0, 4, 4}}, {u'—', Rect{0, 0, 4, 4}}});
+  auto empty = fontWith({});
   struct Case {
     const PictureFont* font;
     char16_t in, out;
@@ -166,7 +167,7 @@ TEST(PictureFontGlyphs, NormalisesQuotesAndDashesToWhatTheFontHas) {
       {quotesOnlyPlain.get(), u'„', u'"'},   {withGuillemets.get(), u'»', u'"'},
       {withGuillemets.get(), u'«', u'«'},    {quotesOnlyPlain.get(), u'—', u'-'},
       {quotesOnlyPlain.get(), u'\u2212', u'-'}, {withGuillemets.get(), u'–', u'—'},
-      {quotesOnlyPlain.get(), u'Q', u'Q'},   {fontWith({}).get(), u'«', u'«'},
+      {quotesOnlyPlain.get(), u'Q', u'Q'},   {empty.get(), u'«', u'«'},
       {nullptr, u'»', u'»'},
   };
   for (const auto& c : cases) {
