@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "app/audio/music.h"
 #include "app/data/audio_settings.h"
 #include "app/data/crash_log.h"
 #include "app/data/game_bundle.h"
@@ -150,6 +151,9 @@ engine::Task<void> startUp(std::optional<std::string> pakFile) {
   trace("levelTitles");
   co_await AudioSettings::load();
   trace("settings");
+  // The music starts whenever its asset has loaded; start-up goes on at once.
+  engine::unawaited(Music::I.setVolume(AudioSettings::musicVolume));
+  engine::unawaited(Music::I.play("sounds/music_menu.mp3"));
   trace("music");
   engine::setDefaultAssetSource(game_bundle::gameAssets);
   auto app = std::make_shared<OrvantaGameAppState>();
