@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "app/audio/music.h"
 #include "app/data/audio_settings.h"
+#include "engine/audio.h"
+#include "engine/plugins.h"
 #include "app/data/crash_log.h"
 #include "app/data/game_bundle.h"
 #include "app/data/level_progress.h"
@@ -36,6 +39,7 @@ class StartUpTest : public UiTest {
     game_bundle::resetForTests();
     engine::setUnhandledErrorHook([](std::exception_ptr e) { main::onZoneError(e, std::nullopt); });
     pak = home->path() + "/assets.pak";
+    engine::FakeAudioBackend::install();
   }
   void TearDown() override {
     engine::stage().reset();
@@ -47,6 +51,8 @@ class StartUpTest : public UiTest {
     CrashLog::resetForTests();
     platform_env::resetForTests();
     AudioSettings::fullscreen = false;
+    Music::I.resetForTests();
+    engine::channels().set(engine::kAudioChannel, nullptr);
     home.reset();
   }
   void start() {
@@ -76,6 +82,7 @@ TEST_F(StartUpTest, RunsItsStepsInOrderAndShowsTheMenu) {
   ASSERT_NE(main::appState(), nullptr);
   EXPECT_NE(dynamic_cast<MenuScreen*>(&main::appState()->navigator().top()->screen()), nullptr);
   EXPECT_NE(canvas->findText("v1.0.1"), nullptr);
+  EXPECT_EQ(Music::I.current, "sounds/music_menu.mp3");
 }
 
 TEST_F(StartUpTest, MovesThePreviousRunsJournalAside) {
