@@ -273,6 +273,16 @@ TEST_F(SettingsTest, ReleasingEffectsOrReadingPlaysItsPreview) {
   EXPECT_DOUBLE_EQ(AudioSettings::sfxVolume, 0.75);
   EXPECT_EQ(countOf(previewCalls(), "resume"), 1);
   EXPECT_NE(frame().findText("75%"), nullptr);
+  // A drag let go outside the slider still ends there, with the value clamped.
+  fake->calls.clear();
+  Point from = sliderPoint(1, 0.5), away{from.x + 900, from.y + 200};
+  engine::stage().pointerMove(from);
+  engine::stage().pointerDown(from);
+  engine::stage().pointerMove(away);
+  engine::stage().pointerUp(away);
+  engine::loop().runUntilIdle();
+  EXPECT_DOUBLE_EQ(AudioSettings::sfxVolume, 1.0);
+  EXPECT_EQ(countOf(previewCalls(), "resume"), 1);
 }
 
 TEST_F(SettingsTest, OnlyTheNewestPreviewPlays) {
