@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "app/data/crash_log.h"
+#include "app/screens/settings_screen.h"
 #include "engine/loop.h"
 
 namespace orvanta {
@@ -162,7 +163,8 @@ void MenuScreen::openMap() {
 }
 
 void MenuScreen::openSettings() {
-  // The settings dialog joins here once it exists.
+  // The dialog's result is not needed here: it saves (or not) by itself.
+  navigator().push(std::make_unique<SettingsScreen>(onToggleFullscreen));
 }
 
 }  // namespace orvanta

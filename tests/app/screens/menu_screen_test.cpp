@@ -8,6 +8,7 @@
 #include "app/data/crash_log.h"
 #include "app/data/platform_env.h"
 #include "app/screens/menu_screen.h"
+#include "app/screens/settings_screen.h"
 #include "tests/support/ui_fixture.h"
 
 using namespace orvanta;
@@ -215,6 +216,17 @@ TEST_F(CreditLineTest, GlowsFromGoldToPaleGoldAndBack) {
     EXPECT_EQ(t->textStyle.weight, 700);
     EXPECT_EQ(t->textStyle.size, 11);
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MenuTest, SettingsButtonOpensTheSettingsDialog) {
+  tap(MenuScreen::settingsButtonRect({1672, 941}).center());
+  frame();
+  ASSERT_EQ(root->nav.depth(), 2u);
+  EXPECT_NE(dynamic_cast<SettingsScreen*>(&root->nav.top()->screen()), nullptr);
 }
 
 }  // namespace
