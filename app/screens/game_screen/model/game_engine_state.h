@@ -1,0 +1,340 @@
+// One level run on screen: the element the chapter map opens, and the state object that holds the
+// level model, its pictures, the player, the camera and the overlays while the level is shown.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/data/level_data.h"
+#include "app/screens/game_screen/model/entities.h"
+#include "app/widgets/picture_font.h"
+#include "engine/audio.h"
+#include "engine/geometry.h"
+#include "engine/image.h"
+#include "engine/loop.h"
+#include "engine/task.h"
+#include "engine/ui.h"
+
+namespace orvanta {
+
+class GameEngineState;
+
+namespace game_screen {
+
+// The sound effects of the run belong to their own module, which installs these; unset means
+// silent. The game screen only starts them, names the player and stops the loops.
+struct SfxHooks {
+  std::function<void(const Catalog&)> init;
+  std::function<void(const std::string& playerId)> setPlayerId;
+  std::function<void()> stopLoops;
+};
+SfxHooks& sfxHooks();
+
+// Music track of a level number.
+std::string musicTrackFor(int levelNumber);
+
+// The screen's keyboard focus: keys reach the screen while it holds it.
+struct FocusNode {
+  bool hasFocus = true;
+};
+
+// Scroll position of the scroll list.
+struct ScrollController {
+  double offset = 0;
+};
+
+}  // namespace game_screen
+
+// The level run's configuration: the stateful element of the run.
+struct GameEngine {
+  LevelInfo levelInfo;
+  std::optional<std::string> levelFile;  // a side level's file name; none for a main level
+  int initialScore = 0;                  // 0 for a main level; the parent's score for a side level
+
+  std::unique_ptr<GameEngineState> createState() const;
+};
+
+class GameEngineState : public engine::Screen {
+ public:
+  explicit GameEngineState(GameEngine widget);
+  ~GameEngineState() override;
+
+  const GameEngine widget;
+
+  // ---- lifecycle ----
+  // initState runs start() and the first layout pass.
+  void initState() override;
+  void build(engine::Frame& frame) override;
+  void dispose() override;
+  std::string debugName() const override { return "GameEngineState"; }
+
+  // Start of the run: score, frame ticker, level-file load, chapter music.
+  void start();
+  // Layout pass for the stage's current size.
+  void layoutPass();
+  // Layout pass for a window of the given size; none at all for an empty size.
+  void layoutPass(engine::Size size);
+  // What runs once the catalogue, the level file and the question pool are in.
+  void onLevelLoaded();
+  bool disposed() const { return disposed_; }
+
+  // ---- layout and scale ----
+  double worldScale = 1;
+  double bgScale = 1;
+  double groundY = 500;
+  double screenW = 1280;
+  bool layoutReady = false;
+  std::optional<engine::Size> lastScreenSize;
+  // Set by the first layout pass (0 before it).
+  double scaledSpriteW = 0;
+  double scaledSpriteH = 0;
+  double scaledCollisionW = 0;
+  double scaledGravity = 0;
+  double scaledJumpForce = 0;
+  double scaledWalkSpeed = 0;
+  double scaledCamOffset = 0;
+  double scaledCollisionTolerance = 0;
+  double scaledArtifactRadius = 0;
+
+  // ---- loaded content and level identity ----
+  Catalog catalog;
+  std::optional<JsonValue> levelJson;
+  std::string levelTheme = "primal";
+  std::optional<std::string> bgNearTheme;
+  std::optional<std::string> bgFarFile, bgMidFile, bgNearFile;
+  std::optional<FireConfig> bgFarFire, bgMidFire, caveStartFire, caveExitFire;
+  std::optional<SmokeConfig> bgFarSmoke, bgMidSmoke;
+  std::optional<std::string> playerId;
+  std::vector<std::string> highlightMap, highlightTimeline;
+  std::vector<ExamQuestion> bossQuestionPool;
+  std::vector<ExamQuestion> questions;
+  int scrollsTotal = 10;
+  std::string caveStartId = "cave_start";
+  std::string caveExitId = "cave_exit";
+  LevelSettings settings = LevelSettings::defaults("primal");
+  std::optional<std::string> appliedIdentity;
+  bool levelParsed = false;
+  bool levelBuilt = false;
+
+  // ---- level marks ----
+  double playerStartX = 80;
+  double finishX = 7600;
+  double examX = 99999;
+  double levelEndX = 99999;
+
+  // ---- level model ----
+  std::vector<engine::Point> terrain;
+  std::vector<std::shared_ptr<GPlatform>> platforms;
+  std::vector<std::shared_ptr<GObstacle>> obstacles;
+  std::vector<std::shared_ptr<GEnemy>> enemies;
+  std::shared_ptr<GMammoth> mammoth;
+  std::vector<std::shared_ptr<GRollingBoulder>> rollingBoulders;
+  std::vector<GEnemy> initialEnemies;
+  std::vector<GRollingBoulder> initialBoulders;
+  std::vector<std::shared_ptr<GScroll>> scrolls;
+  std::vector<std::shared_ptr<GArtifact>> artifacts;
+  std::vector<std::shared_ptr<GTree>> trees;
+  std::vector<std::shared_ptr<GFern>> ferns;
+  std::vector<std::shared_ptr<GPortal>> portals;
+  std::vector<std::shared_ptr<GFlag>> flags;
+  std::vector<std::shared_ptr<GScatterStone>> decorStones;
+  std::map<std::string, std::optional<TerrainFit>> terrainFitCache;
+
+  // ---- projectiles ----
+  std::vector<std::shared_ptr<GSpear>> playerSpears, enemySpears;
+  std::vector<std::shared_ptr<GArrow>> arrows;
+  std::vector<std::shared_ptr<GFire>> fires;
+
+  // ---- pictures (none: not loaded) ----
+  engine::ImageRef runSheet, jumpSheet, fallSheet, staySheet, attackSheet, attack2Sheet, runAwaySheet;
+  engine::ImageRef swordImage, spearItemImage, spearThrowSheet;
+  engine::ImageRef iconAttack, iconAttack2, iconJump, iconNoJump;
+  engine::ImageRef scrollImage, amuletImage, platformImage, pitLeftImage, pitRightImage, moorImage, totemImage,
+      stoneImage, stone32Image;
+  std::optional<std::string> stone32File;
+  engine::ImageRef stone1Image, stone2Image, stone3Image, stone4Image;
+  engine::ImageRef mammothImage, mammothDeathImage;
+  engine::ImageRef caveStartImage, caveExitImage, flagImage1, flagImage2, examImage;
+  engine::ImageRef bgFarImage, bgMidImage, bgMidFireImage, bgNearImage, bgNear2Image;
+  double bgNearOpaqueFraction = 1;
+  std::map<std::string, std::map<std::string, engine::ImageRef>> enemySheets;
+  std::map<std::string, engine::ImageRef> stoneImages, totemImages, cartImages, slopeImages, treeImages,
+      portalImages, flagImages;
+  std::array<engine::ImageRef, 5> fernParts{};
+  std::array<engine::ImageRef, 3> papyrusParts{};
+  std::array<engine::ImageRef, 5> reedParts{};
+  std::array<engine::ImageRef, 4> oleandrParts{};
+  std::array<engine::ImageRef, 6> sugarCaneParts{};
+  double fernZoom = 1, papyrusZoom = 1, reedZoom = 1, oleandrZoom = 1, sugarCaneZoom = 1;
+  double fernHalfPeriod = 0.4;
+  bool spritesReady = false;
+
+  // ---- player ----
+  double px = 80, py = 0;
+  double vx = 0, vy = 0;
+  bool facingRight = true;
+  bool onGround = false, prevOnSlope = false, isMoving = false;
+  int animFrame = 0;
+  double animTimer = 0;
+  int hp = 5;
+  int score = 0;
+  int scrollsGot = 0;
+  double hitTimer = 0, stompGrace = 0, knockbackVx = 0;
+  bool playerDying = false;
+  double playerDeathRot = 0, playerDeathRotSpeed = 0;
+  bool wasInMoorWater = false;
+  std::shared_ptr<GPlatform> standingPlatform;
+  std::shared_ptr<GObstacle> standingCart;
+  bool swordFound = false;
+  std::optional<PlayerBadge> badge;
+  double badgeTimer = 0;
+  std::optional<PlayerBadge> pendingStartBadge;
+  bool attackIsThrow = false, isAttacking = false;
+  double attackTimer = 0;
+  int attackFrame = 0;
+  bool attackHit = false;
+  bool runAwayActive = false;
+  double runAwayTime = 0;
+  bool levelFinished = false;
+
+  // ---- camera, clocks and ticker ----
+  double camX = 0, camY = 0;
+  double foliageAnimTime = 0, fernAnimTime = 0, boulderTime = 0;
+  std::optional<engine::EventLoop::Id> ticker;
+  int64_t lastTickElapsed = 0;  // microseconds
+
+  // ---- input ----
+  bool keyLeft = false, keyRight = false, keyJump = false;
+  std::unique_ptr<game_screen::FocusNode> focusNode = std::make_unique<game_screen::FocusNode>();
+
+  // ---- level events ----
+  bool examOpen = false, finishCheered = false, mammothGreeted = false, portalBusy = false, subLevelExited = false;
+
+  // ---- exam ----
+  int examQuestionIndex = 0, examErrors = 0;
+  std::optional<int> examSelectedOption;
+  std::vector<int> examQuestionOrder, examOptionOrder;
+  bool examFinished = false;
+
+  // ---- overlays and interface ----
+  std::shared_ptr<GScroll> activeScroll;
+  std::optional<std::string> fullscreenImage;
+  bool scrollListOpen = false, plainScrollFont = false;
+  std::shared_ptr<const PictureFont> fontPrimal, fontKlin, fontEgypt, fontGreek, fontIndia, fontChina, fontRome;
+  std::unique_ptr<game_screen::ScrollController> scrollListController =
+      std::make_unique<game_screen::ScrollController>();
+  std::shared_ptr<GScroll> flyingScroll;
+  double flyProgress = 0, flyStartX = 0, flyStartY = 0;
+  bool flyingSpear = false;
+  double spearFlyProgress = 0, spearFlyStartX = 0, spearFlyStartY = 0;
+  std::shared_ptr<engine::AudioPlayer> voicePlayer;
+  std::optional<std::string> voiceScrollId;
+  std::optional<engine::AudioSubscription> voiceCompleteSub;
+
+  // ---- shared by all game screens of one run ----
+  static int spearCount;
+  static std::optional<int> subLevelScore;
+  static std::optional<int> bossPoints;
+
+  // ---- themes ----
+  std::string parallaxTheme() const;
+  std::string bgTheme() const;
+  std::string nearTheme() const;
+  std::string plantTheme() const;
+  // The "props" object of a catalogue entry; an empty object when missing.
+  const JsonValue& catalogProps(const std::optional<std::string>& id) const;
+  // Skin of the dialogs and the scroll plates.
+  std::string dlgTheme() const;
+
+  // ---- catalogue ----
+  engine::Task<void> loadCatalog();
+  EnemyType enemyTypeFromCatalogId(const std::string& id) const;
+
+  // ---- level file ----
+  engine::Task<void> loadLevelJson();
+  engine::Task<void> loadBossQuestionPool();
+  static std::optional<FireConfig> fireCfgFromJson(const JsonValue& value);
+  static std::optional<SmokeConfig> smokeCfgFromJson(const JsonValue& value);
+  static std::vector<engine::Point> anchorsFromJson(const JsonValue& value);
+  static engine::Color colorFromHex(const JsonValue& value, engine::Color fallback);
+
+  // ---- level parse ----
+  // Builds the level model from levelJson at the current scale (the fallback level without one).
+  void parseLevelData();
+  double catalogGroundOffset(const std::optional<std::string>& id) const;
+  std::string legacyTreeIdFromIndex(std::optional<int> index) const;
+  static ObstacleType obstacleTypeFromCatalogId(const std::string& id);
+  static std::optional<engine::Rect> rectProp(const JsonValue& v);
+  static std::optional<engine::Size> sizeProp(const JsonValue& v);
+  static std::vector<engine::Point> offsetList(const JsonValue& v);
+  static std::map<std::string, double> numMap(const JsonValue& v);
+
+  // ---- fallback level ----
+  void initLevel();
+
+  // ---- player identity ----
+  void syncPlayerIdentity();
+  engine::Task<void> applyPlayerIdentity(std::optional<std::string> identity);
+  // Raised by every identity request: only the latest request may apply its result.
+  uint64_t identityGeneration = 0;
+
+  // ---- weapon state (used by the identity switch and the parse) ----
+  bool isRomanLevel() const;
+  bool spearActive() const;
+  bool swordActive() const;
+  bool hasNativeAttack() const;
+
+  // ---- textures ----
+  engine::Task<engine::ImageRef> loadImage(std::string path);
+  engine::Task<engine::ImageRef> tryLoadImage(std::string path);  // none on any failure
+  engine::Task<void> loadSprites();
+  // Reads "assets/fonts/<name>.png" and its font file; stores the font while the screen is shown.
+  engine::Task<void> loadPictureFont(std::string name, std::function<void(std::shared_ptr<const PictureFont>)> store);
+
+  // ---- terrain preparation ----
+  void refreshTotemSizes();
+  void refreshCartSizes();
+  void refreshSlopes();
+  void pushTotemsAwayFromMoors();
+  void generateScatterStones();
+  void snapRollingBouldersToSlopes();
+  void extendGroundToCave();
+  void carvePitGaps();
+  SlopeTexture slopeTextureFor(const GObstacle& obstacle) const;
+
+  // ---- ground queries ----
+  double localGroundY(double x, bool ignorePits = false) const;
+  double placementGroundY(double x) const;
+  std::optional<MoorGeom> moorGeom() const;
+  double moorWaterLinePx() const;
+  double moorWaterY() const;
+  double moorRampT(const GObstacle& moor, double x) const;
+  double moorGroundSink(double x) const;
+  std::optional<MoorEdges> moorEdges() const;
+  bool inMoorBody(double x) const;
+  double enemyTextureW(const GEnemy& enemy) const;
+  std::optional<TerrainFit> terrainFitFor(const std::string& id);
+  std::optional<GroundFit> fitOnTerrain(const TerrainFit& fit, double left, double width) const;
+  bool fitEnemyToTerrain(GEnemy& enemy, double boxW, double dt);
+  double clampOutOfPit(double x) const;
+
+  // ---- per frame and composition (later modules) ----
+  // The frame ticker's callback: time since the ticker started.
+  void onTick(int64_t elapsedMicros);
+  // Composition of the screen.
+  void buildScene(engine::Frame& frame);
+
+ private:
+  bool started_ = false;
+  bool disposed_ = false;
+  engine::Task<void> levelLoad_;
+};
+
+}  // namespace orvanta

@@ -1,0 +1,1 @@
+#include "app/screens/game_screen/model/game_screen.h"
