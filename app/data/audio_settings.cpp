@@ -1,11 +1,11 @@
 #include "app/data/audio_settings.h"
 
 #include <cstdint>
-#include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
 
 #include "app/data/platform_env.h"
+#include "app/data/store_file.h"
 #include "engine/loop.h"
 #include "engine/platform.h"
 
@@ -23,37 +23,11 @@ double AudioSettings::mobileScale = 1.5;
 
 namespace {
 
-// Saves run on worker threads and may overlap. The disk state only moves forward: a save whose
-// snapshot is older than the last one written is dropped.
-struct DiskState {
-  std::mutex m;
-  uint64_t written = 0;
-  bool keepAside = false;  // the file holds something the last load could not take
-};
-DiskState& disk() {
-  static auto* d = new DiskState;  // never destroyed: a worker may still write at exit
-  return *d;
+StoreFile& storeFile() {
+  static auto* f = new StoreFile;  // never destroyed: a worker may still write at exit
+  return *f;
 }
-uint64_t issued = 0;  // UI thread only
 std::optional<std::string> cachedPath;
-
-void writeInOrder(const std::string& path, const std::string& bad, const std::string& text, uint64_t gen) {
-  DiskState& d = disk();
-  std::lock_guard lock(d.m);
-  if (gen <= d.written) return;
-  if (d.keepAside) {
-    if (fs::exists(path)) {
-      try {
-        fs::copy(path, bad);
-      } catch (...) {
-        fs::rename(path, bad);
-      }
-    }
-    d.keepAside = false;
-  }
-  fs::writeTextAtomic(path, text);
-  d.written = gen;
-}
 
 struct Field {
   const char* key;
@@ -107,49 +81,28 @@ std::string AudioSettings::filePath() {
   return *cachedPath;
 }
 
-std::string AudioSettings::keptAsidePath() { return filePath() + ".bad"; }
+std::string AudioSettings::keptAsidePath() { return StoreFile::keptAsidePath(filePath()); }
 
 engine::Task<void> AudioSettings::load() {
   std::optional<std::string> text;
-  bool readFailed = false;
   try {
-    auto path = filePath();
-    // Named before the await: g++ 12 destroys a temporary lambda inside co_await twice.
-    auto read = [path]() -> std::optional<std::string> {
-      std::lock_guard lock(disk().m);
-      disk().keepAside = false;
-      if (!fs::exists(path)) return std::nullopt;
-      try {
-        return fs::readText(path);
-      } catch (...) {
-        disk().keepAside = true;
-        throw;
-      }
-    };
-    auto reading = engine::loop().runBlocking(std::move(read));
+    auto reading = storeFile().read(filePath());
     text = co_await reading;
   } catch (...) {
-    readFailed = true;
+    co_return;
   }
-  if (readFailed || !text) co_return;
-  if (!readInto(*text)) {
-    std::lock_guard lock(disk().m);
-    disk().keepAside = true;
-  }
+  if (text && !readInto(*text)) storeFile().markDamaged();
 }
 
 engine::Task<void> AudioSettings::save() {
+  std::string path;
   try {
-    auto path = filePath();
-    auto bad = keptAsidePath();
-    auto text = snapshotText();
-    uint64_t gen = ++issued;
-    auto write = [path, bad, text, gen] { writeInOrder(path, bad, text, gen); };
-    auto writing = engine::loop().runBlocking(std::move(write));
-    co_await writing;
+    path = filePath();
   } catch (...) {
-    // The fields in memory stay valid for the run.
+    co_return;  // no data folder: the state in memory stays right for the run
   }
+  auto saving = storeFile().save(path, snapshotText());
+  co_await saving;
 }
 
 }  // namespace orvanta
