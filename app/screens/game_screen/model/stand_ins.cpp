@@ -50,46 +50,6 @@ ORVANTA_STAND_IN engine::Point GMammoth::torchWorld(engine::Point, std::optional
   return {x, y};
 }
 
-// ---- fallback level ----
-ORVANTA_STAND_IN void GameEngineState::initLevel() { levelBuilt = true; }
-
-// ---- terrain preparation ----
-ORVANTA_STAND_IN void GameEngineState::refreshTotemSizes() {}
-ORVANTA_STAND_IN void GameEngineState::refreshCartSizes() {}
-ORVANTA_STAND_IN void GameEngineState::refreshSlopes() {}
-ORVANTA_STAND_IN void GameEngineState::pushTotemsAwayFromMoors() {}
-ORVANTA_STAND_IN void GameEngineState::generateScatterStones() {}
-ORVANTA_STAND_IN void GameEngineState::snapRollingBouldersToSlopes() {}
-ORVANTA_STAND_IN void GameEngineState::extendGroundToCave() {}
-ORVANTA_STAND_IN void GameEngineState::carvePitGaps() {}
-ORVANTA_STAND_IN SlopeTexture GameEngineState::slopeTextureFor(const GObstacle&) const {
-  const double inf = std::numeric_limits<double>::infinity();
-  return SlopeTexture{{inf, inf}, 1, false};
-}
-
-// ---- ground queries ----
-ORVANTA_STAND_IN double GameEngineState::localGroundY(double, bool) const { return groundY; }
-ORVANTA_STAND_IN double GameEngineState::placementGroundY(double) const { return groundY; }
-ORVANTA_STAND_IN std::optional<MoorGeom> GameEngineState::moorGeom() const { return std::nullopt; }
-ORVANTA_STAND_IN double GameEngineState::moorWaterLinePx() const { return 335; }
-ORVANTA_STAND_IN double GameEngineState::moorWaterY() const { return groundY; }
-ORVANTA_STAND_IN double GameEngineState::moorRampT(const GObstacle&, double) const { return 0; }
-ORVANTA_STAND_IN double GameEngineState::moorGroundSink(double) const { return 0; }
-ORVANTA_STAND_IN std::optional<MoorEdges> GameEngineState::moorEdges() const { return std::nullopt; }
-ORVANTA_STAND_IN bool GameEngineState::inMoorBody(double) const { return false; }
-ORVANTA_STAND_IN double GameEngineState::enemyTextureW(const GEnemy& e) const { return e.baseW * worldScale; }
-ORVANTA_STAND_IN std::optional<TerrainFit> GameEngineState::terrainFitFor(const std::string&) { return std::nullopt; }
-ORVANTA_STAND_IN std::optional<GroundFit> GameEngineState::fitOnTerrain(const TerrainFit&, double, double) const {
-  return std::nullopt;
-}
-ORVANTA_STAND_IN bool GameEngineState::fitEnemyToTerrain(GEnemy&, double, double) { return false; }
-ORVANTA_STAND_IN double GameEngineState::clampOutOfPit(double x) const { return x; }
-ORVANTA_STAND_IN double GObstacle::slopeTopY(double) const { return y; }
-ORVANTA_STAND_IN bool GObstacle::slopeHasWall() const { return peakT <= 0.001 || peakT >= 0.999; }
-ORVANTA_STAND_IN double GObstacle::cartTopY(double) const { return y; }
-ORVANTA_STAND_IN engine::Point GObstacle::tilted(engine::Point p) const { return p; }
-ORVANTA_STAND_IN std::optional<TerrainFit> TerrainFit::fromProps(const JsonValue&) { return std::nullopt; }
-
 // ---- weapon state ----
 ORVANTA_STAND_IN bool GameEngineState::isRomanLevel() const { return playerId == std::optional<std::string>("player_rome"); }
 ORVANTA_STAND_IN bool GameEngineState::spearActive() const { return isRomanLevel() && spearCount > 0; }
