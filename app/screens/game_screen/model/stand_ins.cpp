@@ -84,7 +84,6 @@ ORVANTA_STAND_IN engine::Task<void> GameEngineState::loadPictureFont(
 }
 
 // ---- frames and composition ----
-ORVANTA_STAND_IN void GameEngineState::onTick(int64_t elapsedMicros) { lastTickElapsed = elapsedMicros; }
 ORVANTA_STAND_IN void GameEngineState::buildScene(engine::Frame&) {}
 
 }  // namespace orvanta
