@@ -216,12 +216,17 @@ class GameEngineState : public engine::Screen {
 
   // ---- level events ----
   bool examOpen = false, finishCheered = false, mammothGreeted = false, portalBusy = false, subLevelExited = false;
+  // Portals finished through (list position), kept by the screen: the rebuild of a resize would
+  // make them usable again.
+  std::set<size_t> finishedPortals;
 
   // ---- exam ----
   int examQuestionIndex = 0, examErrors = 0;
   std::optional<int> examSelectedOption;
   std::vector<int> examQuestionOrder, examOptionOrder;
   bool examFinished = false;
+  // A new shuffled option order for the question at this position of examQuestionOrder.
+  std::vector<int> buildExamOptionOrder(int position);
 
   // ---- overlays and interface ----
   std::shared_ptr<GScroll> activeScroll;

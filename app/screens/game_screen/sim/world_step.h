@@ -176,6 +176,16 @@ double portalTriggerX(const GameEngineState& g, const GPortal& portal);
 // Asynchronous, not awaited.
 void enterPortal(GameEngineState& g, std::shared_ptr<GPortal> portal);
 void gotoNextLevel(GameEngineState& g);
+// Where the player stands again after leaving a side level early: before the portal, clear of pits.
+double abandonReturnX(const GameEngineState& g, const GPortal& portal);
+void placePlayerOnTerrain(GameEngineState& g, double x);
+void resetInputKeys(GameEngineState& g);
+// The entry and exit buildings, from their catalogue props.
+double caveStartZoom(const GameEngineState& g);
+double caveExitZoom(const GameEngineState& g);
+double caveStartYCorrect(const GameEngineState& g);
+double caveExitYCorrect(const GameEngineState& g);
+std::optional<double> caveExitRunAwayX(const GameEngineState& g);
 
 }  // namespace game_screen
 }  // namespace orvanta
