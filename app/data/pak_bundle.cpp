@@ -1,0 +1,104 @@
+#include "app/data/pak_bundle.h"
+
+#include <cstring>
+#include <limits>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/loop.h"
+#include "engine/platform.h"
+
+namespace orvanta {
+
+namespace {
+
+std::optional<int64_t> asInteger(const nlohmann::json& v) {
+  if (v.is_number_unsigned()) {
+    auto u = v.get<uint64_t>();
+    if (u > static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) return std::nullopt;
+    return static_cast<int64_t>(u);
+  }
+  if (v.is_number_integer()) return v.get<int64_t>();
+  return std::nullopt;
+}
+
+std::shared_ptr<PakBundle> openBlocking(const std::string& path) {
+  engine::fs::RandomAccessFile file(path);  // closed on every way out
+  engine::Bytes head = file.read(8);
+  if (head.size() < 8 || std::memcmp(head.data(), "OPAK", 4) != 0)
+    throw PakError("Не pak-файл (нет магии OPAK): " + path);
+  uint32_t indexLength = static_cast<uint32_t>(head[4]) | static_cast<uint32_t>(head[5]) << 8 |
+                         static_cast<uint32_t>(head[6]) << 16 | static_cast<uint32_t>(head[7]) << 24;
+  int64_t fileLength = engine::fs::length(path);
+  // Checked before reading, so a damaged length cannot make us allocate gigabytes.
+  if (8 + static_cast<int64_t>(indexLength) > fileLength) throw PakError("Индекс pak длиннее файла: " + path);
+  engine::Bytes text = file.read(indexLength);
+  if (text.size() < indexLength) throw PakError("Индекс pak длиннее файла: " + path);
+  if (!engine::isValidUtf8(text.data(), text.size())) throw PakError("Индекс pak не в UTF-8: " + path);
+
+  nlohmann::json json;
+  try {
+    json = nlohmann::json::parse(text.begin(), text.end());
+  } catch (const nlohmann::json::exception& e) {
+    throw PakError("Индекс pak не JSON: " + std::string(e.what()));
+  }
+  if (!json.is_object()) throw PakError("Индекс pak не объект JSON: " + path);
+  std::map<std::string, PakBundle::Entry> index;
+  for (const auto& [key, value] : json.items()) {
+    if (!value.is_array()) throw PakError("Запись индекса pak не список: " + key);
+    PakBundle::Entry entry;
+    entry.reserve(value.size());
+    for (const auto& element : value) entry.push_back(asInteger(element));
+    index.emplace(key, std::move(entry));
+  }
+  file.close();
+  return std::make_shared<PakBundle>(path, std::move(index), 8 + static_cast<int64_t>(indexLength), fileLength);
+}
+
+}  // namespace
+
+PakBundle::PakBundle(std::string path, std::map<std::string, Entry> index, int64_t dataOffset, int64_t fileLength)
+    : path(std::move(path)), index(std::move(index)), dataOffset(dataOffset), fileLength_(fileLength) {}
+
+// Tasks and lambdas are named before they are awaited: g++ 12 may destroy temporaries of a
+// co_await expression twice.
+engine::Task<std::shared_ptr<PakBundle>> PakBundle::open(std::string path) {
+  auto job = [path] { return openBlocking(path); };
+  auto opening = engine::loop().runBlocking(std::move(job));
+  std::shared_ptr<PakBundle> pak = co_await opening;
+  co_return pak;
+}
+
+engine::Task<engine::Bytes> PakBundle::load(std::string key) {
+  auto it = engine::isSafeAssetKey(key) ? index.find(key) : index.end();
+  if (it == index.end()) {
+    std::shared_ptr<engine::BuiltinAssets> builtin = engine::BuiltinAssets::instance();
+    auto fallback = builtin->load(key);
+    engine::Bytes bytes = co_await fallback;
+    co_return bytes;
+  }
+
+  // The entry must place the asset inside the data area; anything else fails this key only.
+  const Entry& entry = it->second;
+  const int64_t dataLength = fileLength_ - dataOffset;
+  if (entry.size() < 2 || !entry[0] || !entry[1] || *entry[0] < 0 || *entry[1] < 0 || *entry[0] > dataLength ||
+      *entry[1] > dataLength - *entry[0])
+    throw PakError("Неверная запись индекса pak: " + key);
+
+  const int64_t position = dataOffset + *entry[0];
+  const auto length = static_cast<size_t>(*entry[1]);
+  auto job = [file = path, position, length] {
+    // Each load has its own handle, so overlapping loads keep their own positions.
+    engine::fs::RandomAccessFile f(file);
+    f.setPosition(position);
+    engine::Bytes b = f.read(length);
+    f.close();
+    return b;
+  };
+  auto reading = engine::loop().runBlocking(std::move(job));
+  engine::Bytes bytes = co_await reading;
+  if (bytes.size() < length) throw PakError("Обрезанный ассет в pak: " + key);
+  co_return bytes;
+}
+
+}  // namespace orvanta

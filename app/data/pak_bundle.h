@@ -1,0 +1,46 @@
+// The asset pack: "OPAK", the index length L (u32, little-endian), a JSON index of
+// key -> [offset, length] and the data area. Keys the pack lacks come from the built-in assets.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/assets.h"
+#include "engine/task.h"
+
+namespace orvanta {
+
+// A pack that cannot be read as one, or an asset of it that cannot be served.
+class PakError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class PakBundle : public engine::CachingAssetSource {
+ public:
+  // One index entry as listed; an element that is not an integer is kept empty, so that only the
+  // loads of its key fail.
+  using Entry = std::vector<std::optional<int64_t>>;
+
+  PakBundle(std::string path, std::map<std::string, Entry> index, int64_t dataOffset, int64_t fileLength);
+
+  // Reads and checks the header and the index on a worker thread.
+  static engine::Task<std::shared_ptr<PakBundle>> open(std::string path);
+
+  engine::Task<engine::Bytes> load(std::string key) override;
+  int assetCount() const { return static_cast<int>(index.size()); }
+
+  std::string path;
+  std::map<std::string, Entry> index;
+  int64_t dataOffset;
+
+ private:
+  int64_t fileLength_;
+};
+
+}  // namespace orvanta
