@@ -214,18 +214,6 @@ ORVANTA_STAND_IN void startDeathAnim(GameEngineState& g) { g.playerDying = true;
 ORVANTA_STAND_IN void respawnPlayer(GameEngineState& g) { g.playerDying = false; }
 ORVANTA_STAND_IN void restoreEnemiesAndBoulders(GameEngineState&) {}
 
-// Moving platforms, carts and rolling boulders.
-ORVANTA_NO_OP_PHASE(carryPlayer)
-ORVANTA_NO_OP_PHASE(updateRollingBoulders)
-ORVANTA_NO_OP_PHASE(updateBoulderRollLoop)
-ORVANTA_STAND_IN void updatePlatforms(GameEngineState&, double) {}
-ORVANTA_STAND_IN void updateCarts(GameEngineState&, double) {}
-ORVANTA_STAND_IN double cy(const GRollingBoulder& b) { return b.y - b.r; }
-ORVANTA_STAND_IN bool isFallen(const GRollingBoulder& b, double groundY) { return b.y > groundY + 400; }
-ORVANTA_STAND_IN bool playerReachedTrigger(const GRollingBoulder& b, double x) {
-  return x >= b.triggerX.value_or(b.startX - b.zoneOffset);
-}
-
 // Attacks, enemies, projectiles, the boss, pickups, portals and completion.
 ORVANTA_NO_OP_PHASE(checkExitTrigger)
 ORVANTA_NO_OP_PHASE(updateEnemies)
