@@ -215,7 +215,6 @@ ORVANTA_STAND_IN void respawnPlayer(GameEngineState& g) { g.playerDying = false;
 ORVANTA_STAND_IN void restoreEnemiesAndBoulders(GameEngineState&) {}
 
 // Attacks, enemies, projectiles, the boss, pickups, portals and completion.
-ORVANTA_NO_OP_PHASE(checkExitTrigger)
 ORVANTA_NO_OP_PHASE(updateEnemies)
 ORVANTA_NO_OP_PHASE(updateEnemySpears)
 ORVANTA_NO_OP_PHASE(updatePlayerSpears)
@@ -223,21 +222,10 @@ ORVANTA_NO_OP_PHASE(updateArrows)
 ORVANTA_NO_OP_PHASE(updateFires)
 ORVANTA_NO_OP_PHASE(advanceAttack)
 ORVANTA_NO_OP_PHASE(updateDeadEnemies)
-ORVANTA_NO_OP_PHASE(pickUpScroll)
-ORVANTA_NO_OP_PHASE(updateFlyingIcons)
-ORVANTA_NO_OP_PHASE(pickUpArtifacts)
-ORVANTA_NO_OP_PHASE(checkFinishCheer)
-ORVANTA_NO_OP_PHASE(checkExamStart)
-ORVANTA_NO_OP_PHASE(checkSideLevelExit)
-ORVANTA_NO_OP_PHASE(checkPortalEntry)
 ORVANTA_STAND_IN int pointsFor(const GameEngineState&, const GEnemy&) { return 0; }
 ORVANTA_STAND_IN bool playerAboveEnemy(const GameEngineState&, const GEnemy&, double) { return false; }
 ORVANTA_STAND_IN void updateMammoth(GameEngineState&, double, double) {}
 ORVANTA_STAND_IN void throwFire(GameEngineState&, GMammoth&) {}
-ORVANTA_STAND_IN double caveEndTriggerX(const GameEngineState& g) { return g.levelEndX; }
-ORVANTA_STAND_IN double portalTriggerX(const GameEngineState&, const GPortal& portal) { return portal.x; }
-ORVANTA_STAND_IN void enterPortal(GameEngineState&, std::shared_ptr<GPortal>) {}
-ORVANTA_STAND_IN void gotoNextLevel(GameEngineState&) {}
 
 #undef ORVANTA_NO_OP_PHASE
 #undef ORVANTA_STAND_IN
