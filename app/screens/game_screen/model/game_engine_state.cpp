@@ -72,11 +72,14 @@ void GameEngineState::start() {
 
   levelLoad_ = loadLevelJson();
   auto alive = liveness();
-  auto state = levelLoad_.sharedState();
-  levelLoad_.onDone([this, alive, state] {
-    // Only a load that ended normally, on a screen still shown, goes on.
-    if (!*alive || state->error) return;
-    onLevelLoaded();
+  std::weak_ptr<engine::Task<void>::State> load = levelLoad_.sharedState();
+  levelLoad_.onDone([this, alive, load] {
+    auto done = load.lock();
+    if (!done) return;
+    // A failed load goes to the error hooks; only a load that ended normally, on a screen still
+    // shown, goes on.
+    if (done->error) return engine::reportUnhandled(done->error);
+    if (*alive) onLevelLoaded();
   });
 
   engine::unawaited(Music::I.play(game_screen::musicTrackFor(widget.levelInfo.number)));
@@ -88,9 +91,14 @@ void GameEngineState::onLevelLoaded() {
   if (sfx.setPlayerId) sfx.setPlayerId(playerId.value_or("player_primal"));
 
   auto alive = liveness();
-  auto sprites = std::make_shared<engine::Task<void>>(loadSprites());
-  sprites->onDone([this, alive, sprites] {
-    if (!*alive || sprites->failed()) return;
+  engine::Task<void> sprites = loadSprites();
+  std::weak_ptr<engine::Task<void>::State> loaded = sprites.sharedState();
+  sprites.onDone([this, alive, loaded] {
+    auto done = loaded.lock();
+    if (!done) return;
+    if (done->error) return engine::reportUnhandled(done->error);
+    if (!*alive) return;
+    // The override's sheets go over the base sheets the loader has just stored.
     appliedIdentity = std::nullopt;
     syncPlayerIdentity();
   });

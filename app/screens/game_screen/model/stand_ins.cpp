@@ -11,45 +11,6 @@
 
 namespace orvanta {
 
-// ---- objects catalogue, level file, parse, enemy and boss construction ----
-ORVANTA_STAND_IN engine::Task<void> GameEngineState::loadCatalog() { co_return; }
-ORVANTA_STAND_IN engine::Task<void> GameEngineState::loadLevelJson() { co_return; }
-ORVANTA_STAND_IN engine::Task<void> GameEngineState::loadBossQuestionPool() { co_return; }
-ORVANTA_STAND_IN std::optional<FireConfig> GameEngineState::fireCfgFromJson(const JsonValue&) { return std::nullopt; }
-ORVANTA_STAND_IN std::optional<SmokeConfig> GameEngineState::smokeCfgFromJson(const JsonValue&) { return std::nullopt; }
-ORVANTA_STAND_IN std::vector<engine::Point> GameEngineState::anchorsFromJson(const JsonValue&) { return {}; }
-ORVANTA_STAND_IN engine::Color GameEngineState::colorFromHex(const JsonValue&, engine::Color fallback) { return fallback; }
-ORVANTA_STAND_IN void GameEngineState::parseLevelData() {
-  if (!levelJson) {
-    initLevel();
-    return;
-  }
-  levelBuilt = true;
-}
-ORVANTA_STAND_IN double GameEngineState::catalogGroundOffset(const std::optional<std::string>&) const { return 0; }
-ORVANTA_STAND_IN std::string GameEngineState::legacyTreeIdFromIndex(std::optional<int>) const { return "tree_olive"; }
-ORVANTA_STAND_IN ObstacleType GameEngineState::obstacleTypeFromCatalogId(const std::string&) { return ObstacleType::pit; }
-ORVANTA_STAND_IN std::optional<engine::Rect> GameEngineState::rectProp(const JsonValue&) { return std::nullopt; }
-ORVANTA_STAND_IN std::optional<engine::Size> GameEngineState::sizeProp(const JsonValue&) { return std::nullopt; }
-ORVANTA_STAND_IN std::vector<engine::Point> GameEngineState::offsetList(const JsonValue&) { return {}; }
-ORVANTA_STAND_IN std::map<std::string, double> GameEngineState::numMap(const JsonValue&) { return {}; }
-
-// ---- boss sheet geometry ----
-ORVANTA_STAND_IN double GMammoth::boxW() const { return boxH() * 240 / 180; }
-ORVANTA_STAND_IN double GMammoth::boxH() const { return dispH() / 1.45; }
-ORVANTA_STAND_IN double GMammoth::dispH() const { return scale * 180 * zoom * 1.45; }
-ORVANTA_STAND_IN std::optional<double> GMammoth::anchorFor(const std::string&) const { return std::nullopt; }
-ORVANTA_STAND_IN std::optional<double> GMammoth::anchorYFor(const std::string&) const { return std::nullopt; }
-ORVANTA_STAND_IN std::optional<double> GMammoth::nativeHFor(const std::string&) const { return std::nullopt; }
-ORVANTA_STAND_IN engine::Rect GMammoth::spriteRect(std::optional<double>, std::optional<double>, std::optional<double>,
-                                                   double, double, double) const {
-  return {x, y, boxW(), boxH()};
-}
-ORVANTA_STAND_IN engine::Point GMammoth::torchWorld(engine::Point, std::optional<double>, std::optional<double>,
-                                                    std::optional<double>, double, double) const {
-  return {x, y};
-}
-
 // ---- weapon state ----
 ORVANTA_STAND_IN bool GameEngineState::isRomanLevel() const { return playerId == std::optional<std::string>("player_rome"); }
 ORVANTA_STAND_IN bool GameEngineState::spearActive() const { return isRomanLevel() && spearCount > 0; }
