@@ -299,6 +299,25 @@ TEST_F(GameStateTest, ResizeOfAParsedLevel) {
   EXPECT_FALSE(s.examOpen);
 }
 
+TEST_F(GameStateTest, ThemesFollowTheLevelNumberUntilTheFileIsParsed) {
+  std::string level = kLevel;
+  level.replace(level.find("\"egypt\""), 7, "\"mesopotamia\"");
+  game->put("assets/levels/level3.json", level);
+  game->gates["assets/levels/level3.json"];
+  auto& s = open(3);
+  engine::loop().runUntilIdle();
+  EXPECT_EQ(s.parallaxTheme(), "primal");  // the fallback level already has the chapter's look
+  EXPECT_EQ(s.bgTheme(), "primal");
+  game->release("assets/levels/level3.json");
+  engine::loop().runUntilIdle();
+  if (!s.levelParsed) GTEST_SKIP() << "no level parse linked";
+  EXPECT_EQ(s.parallaxTheme(), "mesopotamia");
+  EXPECT_EQ(s.bgTheme(), "egypt");
+  EXPECT_EQ(s.plantTheme(), "mesopotamia");
+  s.layoutPass({1600, 900});  // a resize keeps the parsed themes
+  EXPECT_EQ(s.parallaxTheme(), "mesopotamia");
+}
+
 // ---- identity switch ----
 
 class IdentityTest : public GameStateTest {
@@ -409,6 +428,7 @@ TEST_F(GameStateTest, DisposalStopsWorkAndReleasesPictures) {
   EXPECT_FALSE(s.fontPrimal);  // the font load of a disposed screen stores nothing
   EXPECT_FALSE(s.levelParsed);
   if (loadPending) {
+    EXPECT_FALSE(s.levelJson);  // the load ended with the screen
     EXPECT_EQ(sfxInits, initsAtDispose);  // no load continuation after disposal
   }
 

@@ -58,7 +58,8 @@ void GameEngineState::initState() {
 
 void GameEngineState::build(engine::Frame& frame) {
   layoutPass(frame.size);
-  buildScene(frame);
+  // Nothing to compose before a layout (a window minimised from the start).
+  if (layoutReady) buildScene(frame);
 }
 
 void GameEngineState::start() {
