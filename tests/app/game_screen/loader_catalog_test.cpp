@@ -258,6 +258,34 @@ TEST_F(LoaderTest, SideLevelLoadsItsPortalTargetAndStaysInTheFolder) {
   }
 }
 
+// Memory assets whose level file answers only when the test releases it.
+class GatedAssets : public engine::MemoryAssets {
+ public:
+  engine::Completer<void> gate;
+  engine::Task<engine::Bytes> load(std::string key) override {
+    if (key.rfind("assets/levels/", 0) == 0) co_await gate.task();
+    co_return co_await MemoryAssets::load(key);
+  }
+};
+
+TEST_F(LoaderTest, ADisposedScreenTakesNothing) {
+  auto gated = std::make_shared<GatedAssets>();
+  gated->put("assets/catalog/objects.json", std::string(R"({"g": [{"id": "a"}]})"));
+  gated->put("assets/levels/level2.json", std::string(R"({"theme": "rome", "playerId": "p"})"));
+  game_bundle::gameAssets = gated;
+  auto& st = make(2);
+  st.layoutPass(engine::Size{1280, 720});
+  auto load = st.loadLevelJson();
+  engine::loop().runUntilIdle();
+  EXPECT_EQ(st.catalog.size(), 1u);
+  st.dispose();
+  gated->gate.complete();
+  await(std::move(load));
+  EXPECT_FALSE(st.levelJson);
+  EXPECT_FALSE(st.playerId);
+  EXPECT_FALSE(st.levelParsed);
+}
+
 // ---- boss question pool ----
 
 std::string questionsFile(int count, int tag) {

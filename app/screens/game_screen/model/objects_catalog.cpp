@@ -43,11 +43,16 @@ const CatalogEntry* find(const Catalog& catalog, const std::optional<std::string
 engine::Task<void> GameEngineState::loadCatalog() {
   // Once per screen.
   if (!catalog.empty()) co_return;
+  // A screen that went away meanwhile takes nothing (a state never mounted, in tests, is watched
+  // by nobody).
+  auto alive = liveness();
+  const bool watched = *alive;
   std::string error;
   try {
     auto assets = game_bundle::gameAssets;
     if (!assets) throw std::runtime_error("no asset source");
     const std::string text = co_await assets->loadString(objects_catalog::kFile);
+    if ((watched && !*alive) || disposed()) co_return;
     Catalog loaded = objects_catalog::parse(text);
     catalog = std::move(loaded);
     co_return;
