@@ -10,6 +10,7 @@
 #include "app/screens/game_screen/model/game_engine_state.h"
 #include "app/screens/game_screen/sim/sim_host.h"
 #include "app/screens/game_screen/sim/world_step.h"
+#include "tests/support/fixtures.h"
 
 namespace orvanta {
 namespace {
@@ -69,6 +70,8 @@ class StepTest : public ::testing::Test {
     return c;
   }
 
+  // The run-away's level completion records progress in the user data folder.
+  testing::TempHome home;
   std::shared_ptr<RecordingSound> sound = std::make_shared<RecordingSound>();
   GameEngineState g;
 
@@ -249,6 +252,48 @@ TEST_F(StepTest, ModesChangeOnlyTheirOwnValues) {
       EXPECT_EQ(after.boulderTime, 0.05);
       EXPECT_TRUE(after.keys);  // keys wait for the respawn
     }
+  }
+}
+
+// A spear that kills ends the step before the pickups and the camera; one that only hurts does not.
+TEST_F(StepTest, DeathByASpearSkipsTheRestOfTheStep) {
+  struct Case {
+    const char* what;
+    int hp;
+    bool dies;
+  };
+  const Case cases[] = {{"last hit point", 1, true}, {"two hit points", 2, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameEngineState s(GameEngine{LevelInfo{1, "Проба"}, std::nullopt, 0});
+    s.worldScale = 1;
+    s.screenW = 1280;
+    s.groundY = 626.4;
+    s.scaledSpriteW = s.scaledSpriteH = 80;
+    s.scaledCollisionW = 30;
+    s.scaledGravity = 900;
+    s.scaledJumpForce = -520;
+    s.scaledWalkSpeed = 220;
+    s.scaledCamOffset = 200;
+    s.scaledCollisionTolerance = 12;
+    s.layoutReady = true;
+    s.levelEndX = 5000;
+    s.px = 500;
+    s.py = s.groundY - 80;
+    s.hp = c.hp;
+    auto spear = std::make_shared<GSpear>();
+    spear->x = 540;
+    spear->y = s.py + 40;
+    spear->vx = 100;
+    s.enemySpears = {spear};
+    auto scroll = std::make_shared<GScroll>(540, s.groundY, "s1", "Свиток", "");
+    s.scrolls = {scroll};
+    PhaseLog log;
+    game_screen::update(s, 0.016);
+    EXPECT_EQ(s.playerDying, c.dies);
+    EXPECT_EQ(scroll->collected, !c.dies);
+    EXPECT_EQ(s.camX, c.dies ? 0 : 300);
+    EXPECT_EQ(log.names.back(), c.dies ? "enemySpearHits" : "updateBoulderRollLoop");
   }
 }
 

@@ -188,32 +188,6 @@ ViewBand viewBand(const GameEngineState& g) {
 #define ORVANTA_NO_OP_PHASE(fn) \
   ORVANTA_STAND_IN StepFlow fn(GameEngineState&, StepContext&) { return StepFlow::next; }
 
-// Player movement, damage, death and respawn.
-ORVANTA_NO_OP_PHASE(updateMoorState)
-ORVANTA_NO_OP_PHASE(applyHorizontalInput)
-ORVANTA_NO_OP_PHASE(applyKnockback)
-ORVANTA_NO_OP_PHASE(applyJump)
-ORVANTA_NO_OP_PHASE(applyGravity)
-ORVANTA_NO_OP_PHASE(moveHorizontally)
-ORVANTA_NO_OP_PHASE(blockSideways)
-ORVANTA_NO_OP_PHASE(moveVertically)
-ORVANTA_NO_OP_PHASE(detectStanding)
-ORVANTA_NO_OP_PHASE(followTerrain)
-ORVANTA_NO_OP_PHASE(landOnRaisedSurfaces)
-ORVANTA_NO_OP_PHASE(playMovementSounds)
-ORVANTA_NO_OP_PHASE(fallOutReset)
-ORVANTA_NO_OP_PHASE(boulderHits)
-ORVANTA_NO_OP_PHASE(cartHits)
-ORVANTA_NO_OP_PHASE(enemyContacts)
-ORVANTA_NO_OP_PHASE(enemySpearHits)
-ORVANTA_NO_OP_PHASE(arrowHits)
-ORVANTA_NO_OP_PHASE(fireHits)
-ORVANTA_STAND_IN bool playerCenterInPit(const GameEngineState&, double) { return false; }
-ORVANTA_STAND_IN void countDownHitTimers(GameEngineState&, double) {}
-ORVANTA_STAND_IN void startDeathAnim(GameEngineState& g) { g.playerDying = true; }
-ORVANTA_STAND_IN void respawnPlayer(GameEngineState& g) { g.playerDying = false; }
-ORVANTA_STAND_IN void restoreEnemiesAndBoulders(GameEngineState&) {}
-
 // Attacks, enemies, projectiles, the boss, pickups, portals and completion.
 ORVANTA_NO_OP_PHASE(updateEnemies)
 ORVANTA_NO_OP_PHASE(updateEnemySpears)
