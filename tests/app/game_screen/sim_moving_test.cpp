@@ -210,6 +210,84 @@ TEST_F(MovingTest, PlatformLeftOverFromAReplacedLevelCarriesNoOne) {
   EXPECT_EQ(fresh->x, 410);
 }
 
+// The whole world step: the player's own standing detection and deck test around the moving
+// ground.
+struct FullRideCase {
+  const char* what;
+  PlatformKind kind;
+  double dir;
+};
+
+TEST_F(MovingTest, WholeStepKeepsTheRiderOnAMovingPlatform) {
+  const FullRideCase cases[] = {
+      {"right", PlatformKind::moveH, 1},
+      {"left", PlatformKind::moveH, -1},
+      {"up", PlatformKind::moveV, -1},
+      {"down", PlatformKind::moveV, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto p = platform(400, 300, 120, c.kind);
+    p->speed = 40;
+    p->dir = c.dir;
+    p->rangeStart = c.kind == PlatformKind::moveV ? 100 : 0;
+    p->rangeEnd = c.kind == PlatformKind::moveV ? 450 : 1000;
+    g.platforms = {platform(0, 500, 3000, PlatformKind::static_, true), p};
+    g.px = 420;
+    g.py = p->y + 5 - g.scaledSpriteH;
+    g.vy = 0;
+    g.onGround = true;
+    for (int i = 0; i < 50; ++i) {
+      game_screen::update(g, 0.02);
+      ASSERT_EQ(g.standingPlatform, p) << "step " << i;
+      EXPECT_NEAR(g.px - p->x, 20, 1e-6) << "step " << i;
+      EXPECT_NEAR(g.py + g.scaledSpriteH, p->y + 5, 1e-6) << "step " << i;
+      EXPECT_TRUE(g.onGround);
+    }
+    // 50 steps at 40 px/s.
+    EXPECT_NEAR(std::abs(p->x - 400) + std::abs(p->y - 300), 40, 1e-6);
+  }
+}
+
+TEST_F(MovingTest, WholeStepLetsAFallingPlatformDropAwayUnderThePlayer) {
+  auto p = platform(400, 300, 120, PlatformKind::falling);
+  g.platforms = {platform(0, 500, 3000, PlatformKind::static_, true), p};
+  g.px = 420;
+  g.py = p->y + 5 - g.scaledSpriteH;
+  g.onGround = true;
+  for (int i = 0; i < 45; ++i) game_screen::update(g, 0.02);  // 0.9 s: still resting
+  EXPECT_FALSE(p->falling);
+  EXPECT_EQ(g.py + g.scaledSpriteH, 305);
+  for (int i = 0; i < 100; ++i) game_screen::update(g, 0.02);
+  // It fell through the ground line; the player fell the other way: onto the ground.
+  EXPECT_TRUE(p->falling || p->fallen);
+  EXPECT_GT(p->y, 500);
+  EXPECT_EQ(g.standingPlatform, nullptr);
+  EXPECT_TRUE(g.onGround);
+  EXPECT_DOUBLE_EQ(g.py + g.scaledSpriteH, 500);
+  EXPECT_EQ(g.px, 420);
+}
+
+TEST_F(MovingTest, WholeStepCarriesTheRiderOfACart) {
+  // A cart without a deck outline is flat at its top.
+  auto cart = obstacle(ObstacleType::cart, 400, 440, 120, 60);
+  cart->speed = 50;
+  cart->rangeStartX = 400;
+  cart->rangeEndX = 700;
+  g.platforms = {platform(0, 500, 3000, PlatformKind::static_, true)};
+  g.obstacles = {cart};
+  g.px = 420;
+  g.py = 440 - g.scaledSpriteH;
+  g.onGround = true;
+  for (int i = 0; i < 50; ++i) {
+    game_screen::update(g, 0.02);
+    ASSERT_EQ(g.standingCart, cart) << "step " << i;
+    EXPECT_NEAR(g.px - cart->x, 20, 1e-6) << "step " << i;
+    EXPECT_DOUBLE_EQ(g.py + g.scaledSpriteH, 440);
+  }
+  EXPECT_NEAR(cart->x, 450, 1e-6);
+}
+
 // ---- falling platforms ----
 
 TEST_F(MovingTest, FallingPlatformWaitsFallsAndComesBack) {
