@@ -192,6 +192,17 @@ TEST_F(DamageTest, ProjectilesJustOutOfReachMiss) {
   EXPECT_TRUE(sound->events.empty());
 }
 
+TEST_F(DamageTest, ACartStoodOnCarriesNoDamage) {
+  auto cart = std::make_shared<GObstacle>(900, g.groundY - 60, 200, 60, ObstacleType::cart, "c");
+  g.obstacles.push_back(cart);
+  game_screen::snapPlayerTo(g, cart->y);  // centre 1040, on the deck
+  for (int i = 0; i < 30; ++i) step();
+  EXPECT_EQ(g.standingCart, cart);
+  EXPECT_TRUE(g.onGround);
+  EXPECT_DOUBLE_EQ(g.py + g.scaledSpriteH, cart->y);
+  EXPECT_EQ(g.hp, 5);
+}
+
 TEST_F(DamageTest, FallingOntoABoulderBouncesWithoutDamage) {
   auto b = std::make_shared<GRollingBoulder>(1040, g.groundY, 40, 1040, 0, 0, -1);
   b->activated = true;

@@ -382,6 +382,23 @@ INSTANTIATE_TEST_SUITE_P(Movement, SlopeFollowing,
                          ::testing::Values(SlopeCase{"WalkingRight", 250, true}, SlopeCase{"WalkingLeft", 870, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(MovementTest, FeetFollowTheTerrainLineUpAndDown) {
+  ground(0, 3000);
+  // A long rise of 100 px and the way back down.
+  g.terrain = {{0, 500}, {1000, 400}, {2000, 500}, {3000, 500}};
+  standAt(100, g.placementGroundY(140));
+  g.keyRight = true;
+  double highest = g.groundY;
+  for (int i = 0; i < 500; ++i) {
+    step();
+    ASSERT_TRUE(g.onGround) << "step " << i;
+    ASSERT_NEAR(bottom(), g.placementGroundY(centerX()), 1e-9) << "step " << i;
+    highest = std::min(highest, bottom());
+  }
+  EXPECT_GT(centerX(), 1900);
+  EXPECT_LT(highest, 401);
+}
+
 TEST_F(MovementTest, OfTwoOverlappingSlopesTheLaterSetsTheHeight) {
   ground(0, 3000);
   auto low = obstacle(ObstacleType::slope, 400, g.groundY - 40, 400, 40);
