@@ -9,7 +9,7 @@
 
 namespace orvanta {
 
-Sfx Sfx::I;
+Sfx& Sfx::I = *new Sfx();
 
 namespace {
 

@@ -16,7 +16,8 @@ namespace orvanta {
 
 class Sfx {
  public:
-  static Sfx I;
+  // Never destroyed: its players live until the process ends, past the audio registry's own end.
+  static Sfx& I;
 
   using Players = std::map<std::string, std::map<std::string, std::shared_ptr<engine::AudioPlayer>>>;
 
