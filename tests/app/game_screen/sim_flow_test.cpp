@@ -507,6 +507,14 @@ TEST_F(FlowTest, PortalSideLevelReturnsCompletedAbandonedOrWithNoResult) {
     EXPECT_EQ(unhandled.size(), c.pushFails ? 1u : 0u);
     engine::loop().runFrame();
     EXPECT_TRUE(g.focusNode->hasFocus);
+    // Being put down beyond the marks is no crossing: no cheer and no exam.
+    const size_t seen = log->events.size();
+    g.finishX = 1100;
+    g.examX = 1200;
+    g.questions = {{"В", {"а", "б"}, 0}};
+    stepTo(g.px + g.scaledSpriteW / 2);
+    EXPECT_EQ(log->events.size(), seen);
+    g.finishX = g.examX = 99999;
     // Crossing the door again from the left enters only a portal that was not finished.
     flow->failPush = false;
     standAt(g, 900);
