@@ -2,6 +2,8 @@
 // pits and slopes, many enemies, moving and falling platforms, carts, rolling boulders and scrolls.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 
 #include "app/screens/game_screen/model/game_engine_state.h"
@@ -84,7 +86,11 @@ std::unique_ptr<GameEngineState> crowdedLevel() {
 void BM_WorldStep(benchmark::State& state) {
   auto g = crowdedLevel();
   auto& s = *g;
+  int64_t dying = 0;
+  double maxX = 0;
   for (auto _ : state) {
+    // Right held and jumping whenever on the ground, so the player hops over the props.
+    s.keyJump = true;
     game_screen::update(s, 1.0 / 60);
     // Keep walking the level: back to the start near its end or after a level change.
     if (s.px > kLevelLength - 1500 || s.runAwayActive || s.examOpen || s.activeScroll) {
@@ -95,8 +101,12 @@ void BM_WorldStep(benchmark::State& state) {
       s.keyRight = true;
     }
     benchmark::DoNotOptimize(s.camX);
+    dying += s.playerDying;
+    maxX = std::max(maxX, s.px);
   }
   state.SetItemsProcessed(state.iterations());
+  state.counters["dying_share"] = static_cast<double>(dying) / static_cast<double>(state.iterations());
+  state.counters["max_x"] = maxX;
 }
 BENCHMARK(BM_WorldStep);
 
