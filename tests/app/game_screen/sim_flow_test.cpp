@@ -168,7 +168,7 @@ class FlowTest : public testing::UiTest {
 
 // ---- scrolls ----
 
-struct ScrollSpec {
+struct ScrollItem {
   const char* id;
   double x;
   const char* text;
@@ -177,7 +177,7 @@ struct ScrollSpec {
 TEST_F(FlowTest, ScrollPickupOpensTheTabletAfterItsFlight) {
   struct Case {
     const char* what;
-    std::vector<ScrollSpec> scrolls;
+    std::vector<ScrollItem> scrolls;
     std::vector<std::string> events;  // after 8 steps standing in reach of all
     int score;
   };
