@@ -10,6 +10,7 @@
 #include "app/screens/game_screen/model/game_engine_state.h"
 #include "app/screens/game_screen/sim/sim_host.h"
 #include "app/screens/game_screen/sim/world_step.h"
+#include "engine/ui.h"
 #include "tests/support/fixtures.h"
 
 namespace orvanta {
@@ -113,6 +114,18 @@ TEST_F(StepTest, TickRunsTheStepOnlyForFramesUpToOneTenthAndNoOverlay) {
     EXPECT_EQ(g.lastTickElapsed, c.elapsed);
     EXPECT_NEAR(g.boulderTime, c.boulderTimeAfter, 1e-9);
   }
+}
+
+TEST_F(StepTest, MinimisedWindowRunsNoStep) {
+  const engine::Size saved = engine::stage().size();
+  engine::stage().setSize({0, 0});
+  g.onTick(0);
+  g.onTick(50'000);
+  engine::stage().setSize(saved);
+  EXPECT_EQ(g.lastTickElapsed, 50'000);
+  EXPECT_EQ(g.boulderTime, 0);
+  g.onTick(66'000);
+  EXPECT_NEAR(g.boulderTime, 0.016, 1e-9);
 }
 
 TEST_F(StepTest, PausedWorldKeepsEverythingWhereItWas) {

@@ -33,25 +33,6 @@ namespace {
 PhaseObserver phaseObserver = nullptr;
 void* phaseObserverUser = nullptr;
 
-// Phases made of operations of other parts of the simulation.
-StepFlow advancePlatformsAndCartsImpl(GameEngineState& g, StepContext& c) {
-  updatePlatforms(g, c.dt);
-  updateCarts(g, c.dt);
-  return StepFlow::next;
-}
-
-StepFlow advanceClockAndTimersImpl(GameEngineState& g, StepContext& c) {
-  advanceWorldClock(g, c.dt);
-  countDownHitTimers(g, c.dt);
-  return StepFlow::next;
-}
-
-StepFlow bossStepImpl(GameEngineState& g, StepContext& c) {
-  // A death by the boss ends only the boss's own step.
-  updateMammoth(g, c.dt, c.prevBottom);
-  return StepFlow::next;
-}
-
 #define ORVANTA_PHASE(fn, deathEnds) PhaseEntry{#fn, &fn, deathEnds}
 
 const std::array<PhaseEntry, 46> kAlivePhases{{
@@ -107,9 +88,24 @@ const std::array<PhaseEntry, 46> kAlivePhases{{
 
 }  // namespace
 
-StepFlow advancePlatformsAndCarts(GameEngineState& g, StepContext& c) { return advancePlatformsAndCartsImpl(g, c); }
-StepFlow advanceClockAndTimers(GameEngineState& g, StepContext& c) { return advanceClockAndTimersImpl(g, c); }
-StepFlow bossStep(GameEngineState& g, StepContext& c) { return bossStepImpl(g, c); }
+// Phases made of operations of other parts of the simulation.
+StepFlow advancePlatformsAndCarts(GameEngineState& g, StepContext& c) {
+  updatePlatforms(g, c.dt);
+  updateCarts(g, c.dt);
+  return StepFlow::next;
+}
+
+StepFlow advanceClockAndTimers(GameEngineState& g, StepContext& c) {
+  advanceWorldClock(g, c.dt);
+  countDownHitTimers(g, c.dt);
+  return StepFlow::next;
+}
+
+StepFlow bossStep(GameEngineState& g, StepContext& c) {
+  // A death by the boss ends only the boss's own step.
+  updateMammoth(g, c.dt, c.prevBottom);
+  return StepFlow::next;
+}
 
 std::span<const PhaseEntry> alivePhases() { return kAlivePhases; }
 
