@@ -111,12 +111,14 @@ TEST_F(TaskTest, SynchronousFailureOfDroppedTaskGoesToHook) {
 TEST_F(TaskTest, BlockingWorkResumesOnUiThread) {
   auto ui = std::this_thread::get_id();
   std::thread::id resumedOn;
-  auto t = [&]() -> Task<int> {
+  // The coroutine lambda is named: its captures live in the closure, which must outlive the task.
+  auto body = [&]() -> Task<int> {
     auto job = [] { return 41; };
     int v = co_await loop().runBlocking(job);
     resumedOn = std::this_thread::get_id();
     co_return v + 1;
-  }();
+  };
+  auto t = body();
   loop().runUntilIdle();
   ASSERT_TRUE(t.isDone());
   EXPECT_EQ(t.get(), 42);
