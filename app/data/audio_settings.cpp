@@ -4,14 +4,10 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
-#include "app/data/platform_env.h"
 #include "app/data/store_file.h"
-#include "engine/loop.h"
-#include "engine/platform.h"
 
 namespace orvanta {
 
-namespace fs = engine::fs;
 using Json = nlohmann::ordered_json;
 
 double AudioSettings::musicVolume = 0.35;
@@ -24,10 +20,9 @@ double AudioSettings::mobileScale = 1.5;
 namespace {
 
 StoreFile& storeFile() {
-  static auto* f = new StoreFile;  // never destroyed: a worker may still write at exit
+  static auto* f = new StoreFile("settings.json");  // never destroyed: a worker may still write at exit
   return *f;
 }
-std::optional<std::string> cachedPath;
 
 struct Field {
   const char* key;
@@ -76,33 +71,12 @@ std::string snapshotText() {
 
 }  // namespace
 
-std::string AudioSettings::filePath() {
-  if (!cachedPath) cachedPath = fs::join(platform_env::appDataDir(), "settings.json");
-  return *cachedPath;
-}
+std::string AudioSettings::filePath() { return storeFile().path(); }
 
-std::string AudioSettings::keptAsidePath() { return StoreFile::keptAsidePath(filePath()); }
+std::string AudioSettings::keptAsidePath() { return storeFile().keptAsidePath(); }
 
-engine::Task<void> AudioSettings::load() {
-  std::optional<std::string> text;
-  try {
-    auto reading = storeFile().read(filePath());
-    text = co_await reading;
-  } catch (...) {
-    co_return;
-  }
-  if (text && !readInto(*text)) storeFile().markDamaged();
-}
+engine::Task<void> AudioSettings::load() { return storeFile().load(readInto); }
 
-engine::Task<void> AudioSettings::save() {
-  std::string path;
-  try {
-    path = filePath();
-  } catch (...) {
-    co_return;  // no data folder: the state in memory stays right for the run
-  }
-  auto saving = storeFile().save(path, snapshotText());
-  co_await saving;
-}
+engine::Task<void> AudioSettings::save() { return storeFile().save(snapshotText()); }
 
 }  // namespace orvanta

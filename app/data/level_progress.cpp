@@ -7,14 +7,10 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
-#include "app/data/platform_env.h"
 #include "app/data/store_file.h"
-#include "engine/loop.h"
-#include "engine/platform.h"
 
 namespace orvanta {
 
-namespace fs = engine::fs;
 using Json = nlohmann::ordered_json;
 
 std::set<int> LevelProgress::completed;
@@ -25,10 +21,9 @@ std::string LevelProgress::playerId;
 namespace {
 
 StoreFile& storeFile() {
-  static auto* f = new StoreFile;  // never destroyed: a worker may still write at exit
+  static auto* f = new StoreFile("progress.json");  // never destroyed: a worker may still write at exit
   return *f;
 }
-std::optional<std::string> cachedPath;
 
 std::optional<int> intValue(const Json& v) {
   if (v.is_number_unsigned()) {
@@ -176,34 +171,13 @@ int clampToInt(int64_t v) {
 
 }  // namespace
 
-std::string LevelProgress::filePath() {
-  if (!cachedPath) cachedPath = fs::join(platform_env::appDataDir(), "progress.json");
-  return *cachedPath;
-}
+std::string LevelProgress::filePath() { return storeFile().path(); }
 
-std::string LevelProgress::keptAsidePath() { return StoreFile::keptAsidePath(filePath()); }
+std::string LevelProgress::keptAsidePath() { return storeFile().keptAsidePath(); }
 
-engine::Task<void> LevelProgress::load() {
-  std::optional<std::string> text;
-  try {
-    auto reading = storeFile().read(filePath());
-    text = co_await reading;
-  } catch (...) {
-    co_return;
-  }
-  if (text && !readInto(*text)) storeFile().markDamaged();
-}
+engine::Task<void> LevelProgress::load() { return storeFile().load(readInto); }
 
-engine::Task<void> LevelProgress::save() {
-  std::string path;
-  try {
-    path = filePath();
-  } catch (...) {
-    co_return;  // no data folder: the state in memory stays right for the run
-  }
-  auto saving = storeFile().save(path, snapshotText());
-  co_await saving;
-}
+engine::Task<void> LevelProgress::save() { return storeFile().save(snapshotText()); }
 
 void LevelProgress::setScore(int level, int score) {
   storeScore(level, score);

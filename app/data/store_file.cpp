@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "app/data/platform_env.h"
 #include "engine/loop.h"
 #include "engine/platform.h"
 
@@ -13,53 +14,62 @@ namespace fs = engine::fs;
 struct StoreFile::Disk {
   std::mutex m;
   uint64_t written = 0;
-  bool keepAside = false;
+  bool keepAside = false;  // the file holds something the last load could not take
 };
 
-StoreFile::StoreFile() : disk_(std::make_shared<Disk>()) {}
+StoreFile::StoreFile(std::string fileName) : fileName_(std::move(fileName)), disk_(std::make_shared<Disk>()) {}
 
-engine::Task<std::optional<std::string>> StoreFile::read(std::string path) {
-  auto disk = disk_;
-  // Named before the await: g++ 12 destroys a temporary lambda inside co_await twice.
-  auto job = [disk, path]() -> std::optional<std::string> {
-    std::lock_guard lock(disk->m);
-    disk->keepAside = false;
-    if (!fs::exists(path)) return std::nullopt;
-    try {
-      return fs::readText(path);
-    } catch (...) {
-      disk->keepAside = true;
-      throw;
-    }
-  };
-  auto reading = engine::loop().runBlocking(std::move(job));
-  co_return co_await reading;
+const std::string& StoreFile::path() {
+  if (!path_) path_ = fs::join(platform_env::appDataDir(), fileName_);
+  return *path_;
 }
 
-void StoreFile::markDamaged() {
-  std::lock_guard lock(disk_->m);
-  disk_->keepAside = true;
+engine::Task<void> StoreFile::load(std::function<bool(const std::string&)> take) {
+  std::optional<std::string> text;
+  try {
+    auto disk = disk_;
+    // Named before the await: g++ 12 destroys a temporary lambda inside co_await twice.
+    auto job = [disk, file = path()]() -> std::optional<std::string> {
+      std::lock_guard lock(disk->m);
+      disk->keepAside = false;
+      if (!fs::exists(file)) return std::nullopt;
+      try {
+        return fs::readText(file);
+      } catch (...) {
+        disk->keepAside = true;
+        throw;
+      }
+    };
+    auto reading = engine::loop().runBlocking(std::move(job));
+    text = co_await reading;
+  } catch (...) {
+    co_return;
+  }
+  if (text && !take(*text)) {
+    std::lock_guard lock(disk_->m);
+    disk_->keepAside = true;
+  }
 }
 
-engine::Task<void> StoreFile::save(std::string path, std::string text) {
+engine::Task<void> StoreFile::save(std::string text) {
   try {
     auto disk = disk_;
     uint64_t gen = ++issued_;
-    auto job = [disk, path, text, gen] {
+    auto job = [disk, file = path(), text, gen] {
       std::lock_guard lock(disk->m);
       if (gen <= disk->written) return;
       if (disk->keepAside) {
-        if (fs::exists(path)) {
-          std::string bad = keptAsidePath(path);
+        if (fs::exists(file)) {
+          std::string bad = file + ".bad";
           try {
-            fs::copy(path, bad);
+            fs::copy(file, bad);
           } catch (...) {
-            fs::rename(path, bad);
+            fs::rename(file, bad);
           }
         }
         disk->keepAside = false;
       }
-      fs::writeTextAtomic(path, text);
+      fs::writeTextAtomic(file, text);
       disk->written = gen;
     };
     auto writing = engine::loop().runBlocking(std::move(job));

@@ -1,9 +1,11 @@
-// The file of a whole-file store (progress, settings): read on a worker, saves land in call order
-// (a later save never lands before an earlier one), every write is atomic, and a file the last
-// load could not fully take is kept aside as <file>.bad before it is first overwritten.
+// The file of a whole-file store (progress, settings) in the user data folder: read on a worker,
+// saves land in call order (a later save never lands before an earlier one), every write is atomic,
+// and a file the last load could not fully take is kept aside as <file>.bad before it is first
+// overwritten. Nothing here fails loudly.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,20 +16,20 @@ namespace orvanta {
 
 class StoreFile {
  public:
-  StoreFile();
-  // The file's text; none when it does not exist. A read error fails the task (and marks the file
-  // damaged).
-  engine::Task<std::optional<std::string>> read(std::string path);
-  // The file held something the load could not take: keep it aside before the next write.
-  void markDamaged();
+  explicit StoreFile(std::string fileName);
+  // In the user data folder, computed on first use (throws when the folder cannot be made).
+  const std::string& path();
+  std::string keptAsidePath() { return path() + ".bad"; }
+  // Hands the file's text, when there is one, to `take`, which tells whether it took all of it.
+  engine::Task<void> load(std::function<bool(const std::string&)> take);
   // Writes the whole text; errors are swallowed (the state in memory stays right for the run).
-  engine::Task<void> save(std::string path, std::string text);
-
-  static std::string keptAsidePath(const std::string& path) { return path + ".bad"; }
+  engine::Task<void> save(std::string text);
 
  private:
   struct Disk;
-  std::shared_ptr<Disk> disk_;  // shared with writes still running on workers
+  std::string fileName_;
+  std::optional<std::string> path_;
+  std::shared_ptr<Disk> disk_;  // shared with reads and writes still running on workers
   uint64_t issued_ = 0;         // UI thread only
 };
 
