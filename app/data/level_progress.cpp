@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "app/data/store_file.h"
+#include "engine/platform.h"
 
 namespace orvanta {
 
