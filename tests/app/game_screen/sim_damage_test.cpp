@@ -12,6 +12,7 @@
 #include "app/screens/game_screen/sim/damage.h"
 #include "app/screens/game_screen/sim/movement.h"
 #include "app/screens/game_screen/sim/sim_host.h"
+#include "tests/support/sim_fixture.h"
 #include "app/screens/game_screen/sim/world_step.h"
 
 namespace orvanta {
@@ -34,19 +35,8 @@ class RecordingSound : public game_screen::SimSound {
 // (body from 1025 to 1055, feet at 500).
 class DamageTest : public ::testing::Test {
  public:  // the case tables place their sources through these
-  DamageTest() : host_(hostWith(sound)) {
-    g.worldScale = 1;
-    g.screenW = 1280;
-    g.groundY = 500;
-    g.scaledSpriteW = 80;
-    g.scaledSpriteH = 80;
-    g.scaledCollisionW = 30;
-    g.scaledGravity = 900;
-    g.scaledJumpForce = -520;
-    g.scaledWalkSpeed = 220;
-    g.scaledCamOffset = 200;
-    g.scaledCollisionTolerance = 12;
-    g.layoutReady = true;
+  DamageTest() : host_(testing::hostWith(sound)) {
+    testing::useDesignScale(g, 500);
     g.playerStartX = 80;
     g.levelEndX = 5000;
     g.platforms.push_back(std::make_shared<GPlatform>(0, g.groundY, 5000, 60, engine::Color(), true));
@@ -55,12 +45,6 @@ class DamageTest : public ::testing::Test {
     g.camX = g.px - g.scaledCamOffset;
   }
   ~DamageTest() override { GameEngineState::spearCount = 0; }
-
-  static game_screen::SimHost hostWith(const std::shared_ptr<RecordingSound>& s) {
-    game_screen::SimHost h;
-    h.sound = s;
-    return h;
-  }
 
   std::shared_ptr<GEnemy> enemy(double x, double y, std::optional<std::string> id = "enemy_a") {
     GEnemyOptions o;

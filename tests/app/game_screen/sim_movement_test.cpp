@@ -11,6 +11,7 @@
 #include "app/screens/game_screen/model/game_engine_state.h"
 #include "app/screens/game_screen/sim/movement.h"
 #include "app/screens/game_screen/sim/sim_host.h"
+#include "tests/support/sim_fixture.h"
 #include "app/screens/game_screen/sim/world_step.h"
 
 namespace orvanta {
@@ -32,27 +33,10 @@ class RecordingSound : public game_screen::SimSound {
 // A flat level at 1280 x 720 scale: the ground as ground pieces, the player standing at x 80.
 class MovementTest : public ::testing::Test {
  protected:
-  MovementTest() : host_(hostWith(sound)) {
-    g.worldScale = 1;
-    g.screenW = 1280;
-    g.groundY = 500;
-    g.scaledSpriteW = 80;
-    g.scaledSpriteH = 80;
-    g.scaledCollisionW = 30;
-    g.scaledGravity = 900;
-    g.scaledJumpForce = -520;
-    g.scaledWalkSpeed = 220;
-    g.scaledCamOffset = 200;
-    g.scaledCollisionTolerance = 12;
-    g.layoutReady = true;
+  MovementTest() : host_(testing::hostWith(sound)) {
+    testing::useDesignScale(g, 500);
     g.playerStartX = 80;
     g.levelEndX = 5000;
-  }
-
-  static game_screen::SimHost hostWith(const std::shared_ptr<RecordingSound>& s) {
-    game_screen::SimHost h;
-    h.sound = s;
-    return h;
   }
 
   void ground(double from, double to) {

@@ -9,6 +9,7 @@
 
 #include "app/screens/game_screen/model/game_engine_state.h"
 #include "app/screens/game_screen/sim/sim_host.h"
+#include "tests/support/sim_fixture.h"
 #include "app/screens/game_screen/sim/world_step.h"
 
 namespace orvanta {
@@ -37,28 +38,10 @@ std::shared_ptr<GObstacle> obstacle(ObstacleType t, double x, double y, double w
 
 class MovingTest : public ::testing::Test {
  protected:
-  MovingTest() : g(GameEngine{LevelInfo{1, "Проба"}, std::nullopt, 0}), host_(hostWith(sound)) {
-    // The scaled constants of a 1280 x 720 window, without building a level.
-    g.worldScale = 1;
-    g.screenW = 1280;
-    g.groundY = 500;
-    g.scaledSpriteW = 80;
-    g.scaledSpriteH = 80;
-    g.scaledCollisionW = 30;
-    g.scaledGravity = 900;
-    g.scaledJumpForce = -520;
-    g.scaledWalkSpeed = 220;
-    g.scaledCamOffset = 200;
-    g.scaledCollisionTolerance = 12;
-    g.layoutReady = true;
+  MovingTest() : g(GameEngine{LevelInfo{1, "Проба"}, std::nullopt, 0}), host_(testing::hostWith(sound)) {
+    testing::useDesignScale(g, 500);
     g.px = 0;
     g.py = g.groundY - g.scaledSpriteH;
-  }
-
-  static game_screen::SimHost hostWith(const std::shared_ptr<RecordingSound>& s) {
-    game_screen::SimHost h;
-    h.sound = s;
-    return h;
   }
 
   // Phases 11 and 12 of one step: the ground moves, then carries whoever stands on it. The standing

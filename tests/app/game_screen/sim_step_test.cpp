@@ -9,6 +9,7 @@
 
 #include "app/screens/game_screen/model/game_engine_state.h"
 #include "app/screens/game_screen/sim/sim_host.h"
+#include "tests/support/sim_fixture.h"
 #include "app/screens/game_screen/sim/world_step.h"
 #include "engine/ui.h"
 #include "tests/support/fixtures.h"
@@ -38,30 +39,12 @@ struct PhaseLog {
 
 class StepTest : public ::testing::Test {
  protected:
-  StepTest() : g(GameEngine{LevelInfo{1, "Проба"}, std::nullopt, 0}), host_(hostWith(sound)) {
-    // The scaled constants of a 1280 x 720 window, without building a level.
-    g.worldScale = 1;
-    g.screenW = 1280;
-    g.groundY = 626.4;
-    g.scaledSpriteW = 80;
-    g.scaledSpriteH = 80;
-    g.scaledCollisionW = 30;
-    g.scaledGravity = 900;
-    g.scaledJumpForce = -520;
-    g.scaledWalkSpeed = 220;
-    g.scaledCamOffset = 200;
-    g.scaledCollisionTolerance = 12;
+  StepTest() : g(GameEngine{LevelInfo{1, "Проба"}, std::nullopt, 0}), host_(testing::hostWith(sound)) {
+    testing::useDesignScale(g, 626.4);
     g.scaledArtifactRadius = 56;
-    g.layoutReady = true;
     g.py = g.groundY - g.scaledSpriteH;
     g.onGround = true;
     g.levelEndX = 5000;
-  }
-
-  static game_screen::SimHost hostWith(const std::shared_ptr<RecordingSound>& s) {
-    game_screen::SimHost h;
-    h.sound = s;
-    return h;
   }
 
   StepContext ctx(double dt, bool inMoor = false) {
