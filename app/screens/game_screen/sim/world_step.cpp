@@ -185,14 +185,7 @@ ViewBand viewBand(const GameEngineState& g) {
   ORVANTA_STAND_IN StepFlow fn(GameEngineState&, StepContext&) { return StepFlow::next; }
 
 // Attacks, enemies, projectiles, the boss, pickups, portals and completion.
-ORVANTA_NO_OP_PHASE(updateEnemies)
-ORVANTA_NO_OP_PHASE(updateEnemySpears)
-ORVANTA_NO_OP_PHASE(updatePlayerSpears)
-ORVANTA_NO_OP_PHASE(updateArrows)
-ORVANTA_NO_OP_PHASE(advanceAttack)
 ORVANTA_NO_OP_PHASE(updateDeadEnemies)
-ORVANTA_STAND_IN int pointsFor(const GameEngineState&, const GEnemy&) { return 0; }
-ORVANTA_STAND_IN bool playerAboveEnemy(const GameEngineState&, const GEnemy&, double) { return false; }
 
 #undef ORVANTA_NO_OP_PHASE
 #undef ORVANTA_STAND_IN
