@@ -10,6 +10,7 @@
 
 #include "app/screens/game_screen/model/game_engine_state.h"
 #include "app/screens/game_screen/sim/attacks.h"
+#include "app/screens/game_screen/sim/damage.h"
 #include "app/screens/game_screen/sim/sim_host.h"
 #include "app/screens/game_screen/sim/world_step.h"
 #include "tests/support/sim_fixture.h"
@@ -335,6 +336,27 @@ TEST_F(CombatTest, PointsPerKind) {
     EXPECT_EQ(game_screen::pointsFor(g, GEnemy(0, 0, c.type, "E", 0, 1, 1, o)), c.points)
         << toString(c.type) << (c.rides ? " riding" : "");
   }
+}
+
+TEST_F(CombatTest, DeadEnemiesFallAndSpinThenStop) {
+  auto e = enemy(EnemyType::soldier, 490);
+  game_screen::killEnemy(g, *e, 1);
+  const double y0 = e->y;
+  run(game_screen::updateDeadEnemies, 0.1, 20);
+  EXPECT_GT(e->y, y0);
+  EXPECT_GT(e->deathRot, 0);
+  const double y = e->y;
+  run(game_screen::updateDeadEnemies, 0.1, 5);
+  EXPECT_EQ(e->y, y);
+  EXPECT_EQ(g.enemies.size(), 1u);
+}
+
+TEST_F(CombatTest, AnAttackDoesNotOutliveTheDeath) {
+  game_screen::startAttack(g, false);
+  ASSERT_TRUE(g.isAttacking);
+  game_screen::startDeathAnim(g);
+  EXPECT_FALSE(g.isAttacking);
+  EXPECT_EQ(g.attackTimer, 0);
 }
 
 }  // namespace

@@ -219,9 +219,10 @@ TEST_F(DamageTest, StompKillsBouncesScoresAndClearsNearbyThrows) {
 
   step();
   EXPECT_TRUE(e->isDead);
-  EXPECT_DOUBLE_EQ(e->deathAnimTimer, 1.4);
+  // The same step's fall of dead enemies (a later phase) has already run once.
+  EXPECT_DOUBLE_EQ(e->deathAnimTimer, 1.4 - kDt);
   EXPECT_DOUBLE_EQ(e->deathVx, 0.22 * g.screenW);  // flung away from the player, to the right
-  EXPECT_DOUBLE_EQ(e->deathVy, -0.55 * g.scaledJumpForce);
+  EXPECT_DOUBLE_EQ(e->deathVy, -0.55 * g.scaledJumpForce + g.scaledGravity * kDt);
   EXPECT_DOUBLE_EQ(e->deathRotSpeed, 14);
   EXPECT_TRUE(e->arrowSpawned);
   EXPECT_DOUBLE_EQ(g.vy, 0.55 * g.scaledJumpForce);

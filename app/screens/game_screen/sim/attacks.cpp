@@ -1,11 +1,11 @@
 // The player's melee strike, the aimed spear throw, the flight of thrown spears and the boss hits.
 #include "app/screens/game_screen/sim/attacks.h"
+#include "app/screens/game_screen/sim/boss.h"
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
 
-#include "app/data/score_rules.h"
 #include "app/screens/game_screen/model/boss_geometry.h"
 #include "app/screens/game_screen/model/game_engine_state.h"
 #include "app/screens/game_screen/sim/sim_host.h"
@@ -137,9 +137,7 @@ void hitBoss(GameEngineState& g) {
     b.dead = true;
     b.state = MammothState::dead;
     simSound().enemyDeath(b.id);
-    // Computed once and shared by every boss of the run.
-    if (!GameEngineState::bossPoints) GameEngineState::bossPoints = ScoreRules::forEnemy("mammoth");
-    g.score += *GameEngineState::bossPoints;
+    g.score += bossPoints();
   }
 }
 

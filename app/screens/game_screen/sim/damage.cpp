@@ -1,6 +1,7 @@
 // Damage from every source, the stomp, the two invulnerability timers, the death, the respawn and
 // the reset of the living world.
 #include "app/screens/game_screen/sim/damage.h"
+#include "app/screens/game_screen/sim/attacks.h"
 
 #include <algorithm>
 #include <cmath>
@@ -199,6 +200,7 @@ void startDeathAnim(GameEngineState& g) {
   GameEngineState::spearCount = 0;
   g.syncPlayerIdentity();
   g.playerDying = true;
+  cancelAttack(g);  // an attack never outlives the death
   auto& sound = simSound();
   sound.stopLoops();
   sound.death();

@@ -257,5 +257,20 @@ StepFlow updateArrows(GameEngineState& g, StepContext& c) {
   return StepFlow::next;
 }
 
+// A dead enemy is flung away, falls and spins until its death animation ends; it stays in the
+// list until the next world reset.
+StepFlow updateDeadEnemies(GameEngineState& g, StepContext& c) {
+  const double dt = c.dt;
+  for (const auto& e : g.enemies) {
+    if (!e->isDead || e->deathAnimTimer <= 0) continue;
+    e->deathAnimTimer -= dt;
+    e->deathVy += g.scaledGravity * dt;
+    e->x += e->deathVx * dt;
+    e->y += e->deathVy * dt;
+    e->deathRot += e->deathRotSpeed * dt;
+  }
+  return StepFlow::next;
+}
+
 }  // namespace game_screen
 }  // namespace orvanta

@@ -185,7 +185,6 @@ ViewBand viewBand(const GameEngineState& g) {
   ORVANTA_STAND_IN StepFlow fn(GameEngineState&, StepContext&) { return StepFlow::next; }
 
 // Attacks, enemies, projectiles, the boss, pickups, portals and completion.
-ORVANTA_NO_OP_PHASE(updateDeadEnemies)
 
 #undef ORVANTA_NO_OP_PHASE
 #undef ORVANTA_STAND_IN
