@@ -591,6 +591,7 @@ TEST_F(FlowTest, ResizeDuringASideLevelKeepsThePortalFinished) {
   g.layoutPass(engine::Size{1920, 1080});
   ASSERT_DOUBLE_EQ(g.worldScale, 1.5);
   ASSERT_EQ(g.portals.size(), 2u);
+  EXPECT_TRUE(g.portalBusy);  // the parent world stays paused behind the side level
   GameEngineState::subLevelScore = 300;
   flow->pending.complete(std::optional<bool>(true));
   // The portal of the rebuilt list is the one finished; the player stands beyond it at the new scale.

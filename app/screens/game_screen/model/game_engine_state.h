@@ -216,6 +216,8 @@ class GameEngineState : public engine::Screen {
 
   // ---- level events ----
   bool examOpen = false, finishCheered = false, mammothGreeted = false, portalBusy = false, subLevelExited = false;
+  // A side level entered through a portal is in front: a rebuild of the level keeps the world paused.
+  bool sideLevelOpen = false;
   // Portals finished through (list position), kept by the screen: the rebuild of a resize would
   // make them usable again.
   std::set<size_t> finishedPortals;

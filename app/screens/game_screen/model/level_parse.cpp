@@ -485,7 +485,7 @@ void GameEngineState::parseLevelData() {
                                                  zoomOf(props), lj::numOr(props, "yCorrect", 0) * s));
       }
       portals = std::move(list);
-      portalBusy = false;
+      portalBusy = sideLevelOpen;
       subLevelExited = false;
     }
 

@@ -58,6 +58,7 @@ engine::Task<void> runSideLevel(GameEngineState* g, std::shared_ptr<const bool> 
   const std::optional<size_t> position = positionOf(*g, portal);
   g->setState([g] {
     g->portalBusy = true;
+    g->sideLevelOpen = true;
     resetInputKeys(*g);
   });
 
@@ -78,6 +79,7 @@ engine::Task<void> runSideLevel(GameEngineState* g, std::shared_ptr<const bool> 
     if (failure) std::rethrow_exception(failure);
     co_return;
   }
+  g->sideLevelOpen = false;
 
   const bool completed = result.value_or(false);
   const std::shared_ptr<GPortal> now = currentPortal(*g, portal, position);
