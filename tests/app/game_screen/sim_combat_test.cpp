@@ -359,5 +359,40 @@ TEST_F(CombatTest, AnAttackDoesNotOutliveTheDeath) {
   EXPECT_EQ(g.attackTimer, 0);
 }
 
+
+TEST(WeaponStateTest, SwordSpearAndNativeAttackFollowLevelAndCatalogue) {
+  struct Case {
+    int level;
+    std::string playerId;
+    bool attackTexture, swordFound;
+    int spears;
+    bool sword, native, spear, can;
+  } cases[] = {
+      {5, "player_primal", true, false, 0, false, true, false, true},
+      {12, "player_egypt", false, true, 0, false, false, false, false},
+      {13, "player_egypt", false, false, 0, false, false, false, false},
+      {13, "player_egypt", false, true, 0, true, false, false, true},
+      {14, "player_greek", false, false, 0, true, false, false, true},
+      {14, "player_greek", true, false, 0, false, true, false, true},
+      {40, "player_rome", false, false, 0, true, false, false, true},
+      {40, "player_rome", false, false, 2, true, false, true, true},
+      {40, "player_romeo", false, false, 2, true, false, false, true},
+  };
+  for (const auto& c : cases) {
+    GameEngineState g(GameEngine{LevelInfo{c.level, "Проба"}, std::nullopt, 0});
+    g.playerId = c.playerId;
+    g.catalog[c.playerId] = CatalogEntry{
+        c.playerId, JsonValue::parse(c.attackTexture ? R"({"textures": {"attack": "a.png"}})" : R"({"textures": {}})")};
+    g.swordFound = c.swordFound;
+    GameEngineState::spearCount = c.spears;
+    SCOPED_TRACE(::testing::Message() << c.level << " " << c.playerId << " spears " << c.spears);
+    EXPECT_EQ(g.swordActive(), c.sword);
+    EXPECT_EQ(g.hasNativeAttack(), c.native);
+    EXPECT_EQ(g.spearActive(), c.spear);
+    EXPECT_EQ(game_screen::canAttack(g), c.can);
+  }
+  GameEngineState::spearCount = 0;
+}
+
 }  // namespace
 }  // namespace orvanta

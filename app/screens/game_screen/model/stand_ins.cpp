@@ -11,12 +11,6 @@
 
 namespace orvanta {
 
-// ---- weapon state ----
-ORVANTA_STAND_IN bool GameEngineState::isRomanLevel() const { return playerId == std::optional<std::string>("player_rome"); }
-ORVANTA_STAND_IN bool GameEngineState::spearActive() const { return isRomanLevel() && spearCount > 0; }
-ORVANTA_STAND_IN bool GameEngineState::swordActive() const { return false; }
-ORVANTA_STAND_IN bool GameEngineState::hasNativeAttack() const { return true; }
-
 // ---- textures ----
 ORVANTA_STAND_IN engine::Task<engine::ImageRef> GameEngineState::loadImage(std::string path) {
   auto source = game_bundle::gameAssets;

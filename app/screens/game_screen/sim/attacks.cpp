@@ -12,6 +12,28 @@
 #include "app/screens/game_screen/sim/world_step.h"
 
 namespace orvanta {
+// ---- weapon state ----
+
+bool GameEngineState::isRomanLevel() const { return playerId == std::optional<std::string>("player_rome"); }
+
+bool GameEngineState::spearActive() const { return isRomanLevel() && spearCount > 0; }
+
+bool GameEngineState::hasNativeAttack() const {
+  if (!playerId) return false;
+  auto it = catalog.find(*playerId);
+  if (it == catalog.end()) return false;
+  const JsonValue& textures = it->second.textures();
+  return textures.is_object() && textures.contains("attack");
+}
+
+// The sword is found on level 13 and carried by every later player who has no attack of their own.
+bool GameEngineState::swordActive() const {
+  const int level = widget.levelInfo.number;
+  if (level < 13) return false;
+  if (level == 13) return swordFound;
+  return !hasNativeAttack();
+}
+
 namespace game_screen {
 
 namespace {
