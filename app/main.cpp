@@ -8,6 +8,7 @@
 #include "app/data/game_bundle.h"
 #include "app/data/level_data.h"
 #include "app/data/level_progress.h"
+#include "app/screens/game_screen/level_routes.h"
 #include "app/screens/menu_screen.h"
 #include "engine/log.h"
 #include "engine/loop.h"
@@ -156,6 +157,7 @@ engine::Task<void> startUp(std::optional<std::string> pakFile) {
   engine::unawaited(Music::I.play("sounds/music_menu.mp3"));
   trace("music");
   engine::setDefaultAssetSource(game_bundle::gameAssets);
+  game_screen::installNavigatorLevelFlow();
   auto app = std::make_shared<OrvantaGameAppState>();
   shownApp() = app;
   app->start();

@@ -1,0 +1,110 @@
+// The navigator-backed level flow: the next level replaces the run's route (and ends the route the
+// map awaits), a side level's route gives its result back to the parent, the last level returns.
+#include <gtest/gtest.h>
+
+#include "app/audio/music.h"
+#include "app/data/game_bundle.h"
+#include "app/screens/game_screen/level_routes.h"
+#include "app/screens/game_screen/model/game_engine_state.h"
+#include "app/screens/game_screen/model/game_screen.h"
+#include "engine/audio.h"
+#include "tests/support/ui_fixture.h"
+
+namespace orvanta {
+namespace {
+
+class Blank : public engine::Screen {
+ public:
+  void build(engine::Frame&) override {}
+};
+
+class Root : public engine::RootElement {
+ public:
+  Root() : nav(std::make_unique<Blank>()) {}
+  void build(engine::Frame& f) override { nav.build(f); }
+  bool onKey(const engine::KeyEvent& e) override { return nav.dispatchKey(e); }
+  engine::Navigator nav;
+};
+
+class LevelRoutesTest : public testing::UiTest {
+ protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    fake = engine::FakeAudioBackend::install();
+    Music::I.resetForTests();
+    game_bundle::gameAssets = std::make_shared<engine::MemoryAssets>();
+    root = std::make_shared<Root>();
+    engine::stage().setRoot(root);
+  }
+  void TearDown() override {
+    engine::stage().reset();
+    root.reset();
+    game_bundle::resetForTests();
+    Music::I.resetForTests();
+    fake.reset();
+    UiTest::TearDown();
+  }
+  GameEngineState& top() { return dynamic_cast<GameEngineState&>(root->nav.top()->screen()); }
+
+  std::shared_ptr<engine::FakeAudioBackend> fake;
+  std::shared_ptr<Root> root;
+  game_screen::NavigatorLevelFlow flow;
+};
+
+TEST_F(LevelRoutesTest, TheNextLevelReplacesTheRunAndEndsTheRouteItsOpenerAwaits) {
+  engine::Task<std::any> ended = root->nav.push(GameScreen{LevelInfo{1, "Первый", LevelType::normal}}.createScreen(),
+                                                engine::RouteOptions::none())
+                                     .popped();
+  frame();
+  flow.openNextLevel(top(), LevelInfo{2, "Второй", LevelType::normal});
+  frame();
+  pump(50);
+  EXPECT_EQ(root->nav.depth(), 2u);
+  EXPECT_EQ(top().widget.levelInfo.number, 2);
+  EXPECT_FALSE(top().widget.levelFile.has_value());
+  EXPECT_TRUE(ended.isDone());
+}
+
+TEST_F(LevelRoutesTest, ASideLevelGivesItsResultToTheParent) {
+  struct Case {
+    std::optional<bool> close;  // none: the route is popped without a result
+    std::optional<bool> expected;
+  };
+  for (const Case& c : {Case{true, true}, Case{false, false}, Case{std::nullopt, std::nullopt}}) {
+    root->nav.push(GameScreen{LevelInfo{20, "Двадцатый", LevelType::normal}}.createScreen(),
+                   engine::RouteOptions::none());
+    frame();
+    GameEngineState& parent = top();
+    engine::Task<std::optional<bool>> result =
+        flow.pushSideLevel(parent, GameEngine{LevelInfo{20, "Лабиринт", LevelType::normal}, "level20a", 40});
+    frame();
+    ASSERT_EQ(root->nav.depth(), 3u);
+    EXPECT_EQ(top().widget.levelFile, std::optional<std::string>("level20a"));
+    EXPECT_EQ(top().score, 40);
+    if (c.close)
+      flow.closeSideLevel(top(), *c.close);
+    else
+      root->nav.pop();
+    pump(50);
+    ASSERT_TRUE(result.isDone());
+    EXPECT_EQ(result.get(), c.expected);
+    EXPECT_EQ(root->nav.depth(), 2u);
+    root->nav.popUntilFirst();
+    pump(400);
+  }
+}
+
+TEST_F(LevelRoutesTest, TheLastLevelReturnsToWhereItWasOpened) {
+  engine::Task<std::any> ended = root->nav.push(GameScreen{LevelInfo{53, "Последний", LevelType::boss}}.createScreen(),
+                                                engine::RouteOptions::none())
+                                     .popped();
+  frame();
+  flow.openFinale(top());
+  pump(50);
+  ASSERT_TRUE(ended.isDone());
+  EXPECT_EQ(std::any_cast<bool>(ended.get()), true);
+  EXPECT_EQ(root->nav.depth(), 1u);
+}
+
+}  // namespace
+}  // namespace orvanta
