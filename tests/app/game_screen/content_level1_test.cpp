@@ -1,0 +1,179 @@
+// The built content of level 1: the catalogue and the level file from the build's built-in assets
+// load through the game's own loaders into a playable level, and every picture they name (and
+// every primal picture the sprite loader looks for) was drawn, with sheets that split evenly into
+// the frame counts the catalogue gives.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <set>
+
+#include "app/data/game_bundle.h"
+#include "app/screens/game_screen/model/game_engine_state.h"
+#include "engine/assets.h"
+#include "engine/image.h"
+#include "tests/support/fixtures.h"
+
+namespace orvanta {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kBuiltin = fs::path(ORVANTA_BUILD_DIR) / "data" / "builtin";
+const fs::path kImages = kBuiltin / "assets" / "images";
+
+// Width and height of a built picture; 0 × 0 when it is missing or not a PNG.
+engine::Size pictureSize(const std::string& name) {
+  std::ifstream in(kImages / name, std::ios::binary);
+  if (!in) return {0, 0};
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  try {
+    auto img = engine::decodePng(bytes, name);
+    return img ? engine::Size{double(img->width()), double(img->height())} : engine::Size{0, 0};
+  } catch (const std::exception&) {
+    return {0, 0};
+  }
+}
+
+class ContentLevel1Test : public testing::LoopTest {
+ protected:
+  void SetUp() override {
+    LoopTest::SetUp();
+    game_bundle::gameAssets = std::make_shared<engine::BuiltinAssets>(kBuiltin.string());
+    GameEngineState::spearCount = 0;
+    state = std::make_unique<GameEngineState>(GameEngine{LevelInfo{1, "", LevelType::normal}, std::nullopt, 0});
+    state->layoutPass(engine::Size{1280, 720});
+    await(state->loadLevelJson());
+  }
+  void TearDown() override {
+    engine::loop().runUntilIdle();
+    state.reset();
+    game_bundle::resetForTests();
+    LoopTest::TearDown();
+  }
+  std::unique_ptr<GameEngineState> state;
+};
+
+TEST_F(ContentLevel1Test, LevelOneParsesIntoAPlayableLevel) {
+  const GameEngineState& st = *state;
+  for (const auto& l : lines) ADD_FAILURE() << "diagnostic line: " << l;
+  ASSERT_TRUE(st.levelParsed);
+  EXPECT_EQ(st.playerId, std::optional<std::string>("player_primal"));
+  EXPECT_EQ(st.parallaxTheme(), "primal");
+  EXPECT_EQ(st.bgTheme(), "primal");
+
+  // The player has the catalogue's numbers and a native attack (the club).
+  EXPECT_EQ(st.settings.runFrames, 8);
+  EXPECT_EQ(st.settings.stayFrames, 6);
+  EXPECT_EQ(st.settings.attackFrames, 6);
+  EXPECT_TRUE(st.hasNativeAttack());
+
+  // Marks in order: start < finish < exam < end, and everything to meet lies between start and finish.
+  const double s = st.worldScale;
+  EXPECT_LT(st.playerStartX, st.finishX);
+  EXPECT_LT(st.finishX, st.examX);
+  EXPECT_LT(st.examX, st.levelEndX);
+  ASSERT_EQ(st.flags.size(), 2u);
+  EXPECT_EQ(st.flags[0]->role, "finish");
+  EXPECT_EQ(st.flags[1]->role, "exam");
+
+  // Enemies of three kinds, none standing over a pit or a bog, each with its catalogue sheets.
+  ASSERT_GE(st.enemies.size(), 4u);
+  std::set<EnemyType> kinds;
+  for (const auto& e : st.enemies) {
+    SCOPED_TRACE(e->label);
+    kinds.insert(e->type);
+    ASSERT_TRUE(e->id);
+    EXPECT_TRUE(st.catalog.count(*e->id));
+    const double cx = e->x + e->baseW * s / 2;
+    EXPECT_GT(cx, st.playerStartX + 300 * s);
+    EXPECT_LT(cx, st.finishX);
+    for (const auto& o : st.obstacles) {
+      if (o->type == ObstacleType::pit || o->type == ObstacleType::moor) {
+        EXPECT_FALSE(o->x <= cx && cx <= o->x + o->w) << "over " << o->label;
+      }
+    }
+  }
+  EXPECT_EQ(kinds, (std::set<EnemyType>{EnemyType::soldier, EnemyType::spearman, EnemyType::beast}));
+
+  // Every kind of terrain item of the first level is there.
+  std::set<ObstacleType> terrain;
+  for (const auto& o : st.obstacles) terrain.insert(o->type);
+  for (ObstacleType t : {ObstacleType::pit, ObstacleType::moor, ObstacleType::totem, ObstacleType::slope})
+    EXPECT_TRUE(terrain.count(t)) << static_cast<int>(t);
+
+  // Scrolls with real texts, all of them counted; an artefact; generated stones from the catalogue.
+  ASSERT_FALSE(st.scrolls.empty());
+  EXPECT_EQ(st.scrollsTotal, static_cast<int>(st.scrolls.size()));
+  for (const auto& sc : st.scrolls) {
+    EXPECT_FALSE(sc->title.empty()) << sc->id;
+    EXPECT_FALSE(sc->text.empty()) << sc->id;
+    EXPECT_LT(sc->x, st.finishX) << sc->id;
+  }
+  EXPECT_FALSE(st.artifacts.empty());
+  ASSERT_FALSE(st.decorStones.empty());
+  for (const auto& stone : st.decorStones) EXPECT_TRUE(st.catalog.count(stone->id)) << stone->id;
+}
+
+TEST_F(ContentLevel1Test, EveryPictureIsBuiltAndSheetsSplitIntoTheirFrames) {
+  // Each texture of every catalogue entry exists.
+  for (const auto& [id, entry] : state->catalog) {
+    const JsonValue textures = entry.textures();
+    for (const auto& [key, file] : textures.items()) {
+      ASSERT_TRUE(file.is_string()) << id << " " << key;
+      EXPECT_GT(pictureSize(file.get<std::string>()).width, 0) << id << " " << key << ": " << file;
+    }
+  }
+
+  // Sheets: picture width = frames × a whole frame width, frames as the catalogue says.
+  const LevelSettings& ls = state->settings;
+  const auto& tex = [&](const std::string& id) { return state->catalog.at(id).textures(); };
+  const struct {
+    std::string file;
+    int frames;
+  } sheets[] = {
+      {tex("player_primal")["run"], ls.runFrames},
+      {tex("player_primal")["jump"], ls.jumpFrames},
+      {tex("player_primal")["fall"], ls.fallFrames},
+      {tex("player_primal")["stay"], ls.stayFrames},
+      {tex("player_primal")["runAway"], ls.runAwayFrames},
+      {tex("player_primal")["attack"], ls.attackFrames},
+  };
+  for (const auto& sh : sheets) {
+    SCOPED_TRACE(sh.file);
+    const engine::Size size = pictureSize(sh.file);
+    ASSERT_GT(size.width, 0);
+    EXPECT_EQ(int(size.width) % sh.frames, 0);
+    // Every player sheet has one height, so the hunter keeps his size between sheets.
+    EXPECT_EQ(size.height, pictureSize("1_run.png").height);
+  }
+  for (const auto& e : state->enemies) {
+    SCOPED_TRACE(*e->id);
+    const JsonValue t = tex(*e->id);
+    const struct {
+      const char* key;
+      int frames;
+    } enemySheets[] = {{"main", e->frames}, {"idle", e->idleFrames}, {"throw", e->throwFrames}};
+    for (const auto& sh : enemySheets) {
+      if (!t.contains(sh.key)) continue;
+      const engine::Size size = pictureSize(t[sh.key]);
+      EXPECT_EQ(int(size.width) % sh.frames, 0) << sh.key;
+    }
+  }
+
+  // The pictures the sprite loader looks for by name on a primal level, and the required last
+  // fallback of the run sheet.
+  for (const char* name :
+       {"1_run.png", "1_jump.png", "1_fall_m.png", "1_stay.png", "1_run_away.png", "scroll_primal.png", "1_amulet.png",
+        "platform_primal.png", "1_moor_primal.png", "1_totem_primal.png", "1_stone_primal.png", "stone32_primal.png",
+        "flag1_primal.png", "flag2_primal.png", "stone_1_primal.png", "stone_2_primal.png", "stone_3_primal.png",
+        "stone_4_primal.png", "sword.png", "spear_item.png", "player_icon_attak.png", "player_icon_attak2.png",
+        "player_icon_jump.png", "player_icon_nojump.png", "bg_far_primal.png", "bg_mid_primal.png",
+        "bg_near_primal.png"})
+    EXPECT_GT(pictureSize(name).width, 0) << name;
+}
+
+}  // namespace
+}  // namespace orvanta
