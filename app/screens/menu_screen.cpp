@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "app/data/crash_log.h"
+#include "app/screens/map_screen.h"
 #include "app/screens/settings_screen.h"
 #include "engine/loop.h"
 
@@ -158,9 +159,7 @@ void MenuScreen::build(engine::Frame& f) {
   author_->build(f, f.size.height - 8);
 }
 
-void MenuScreen::openMap() {
-  // The chapter map joins here once it exists.
-}
+void MenuScreen::openMap() { navigator().push(std::make_unique<MapScreen>(), fadeTransitionBuilder(400'000)); }
 
 void MenuScreen::openSettings() {
   // The dialog's result is not needed here: it saves (or not) by itself.
