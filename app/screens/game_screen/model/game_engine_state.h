@@ -45,9 +45,22 @@ struct FocusNode {
   bool hasFocus = true;
 };
 
-// Scroll position of the scroll list.
+// Scroll position of the scroll list. The list attaches itself while it is shown and tells its
+// visible width and its farthest offset.
 struct ScrollController {
   double offset = 0;
+  bool attached = false;
+  double viewportWidth = 0;
+  double maxOffset = 0;
+
+  // Moves the offset to target over the duration on an ease-out curve; a new move replaces a
+  // running one and starts from where that one had got to.
+  void animateTo(double target, int64_t durationMicros);
+  bool animating() const { return anim_ && anim_->isAnimating(); }
+
+ private:
+  std::unique_ptr<engine::AnimationController> anim_;
+  double from_ = 0, to_ = 0;
 };
 
 }  // namespace game_screen
@@ -337,6 +350,25 @@ class GameEngineState : public engine::Screen {
   void onTick(int64_t elapsedMicros);
   // Composition of the screen.
   void buildScene(engine::Frame& frame);
+
+  // ---- composition and keyboard ----
+  // The two pick-up icons on their way to the HUD.
+  void buildFlyingScrollOverlay(engine::Frame& frame);
+  void buildFlyingSpearOverlay(engine::Frame& frame);
+  // Overlays and the HUD, each drawn over the layers before it.
+  void buildStoneTablet(engine::Frame& frame);
+  void buildScrollList(engine::Frame& frame);
+  void buildExamDialog(engine::Frame& frame);
+  void buildFullscreenImage(engine::Frame& frame);
+  void buildHud(engine::Frame& frame);
+  void buildSpearHud(engine::Frame& frame);
+  // Every key event of the screen goes to handleKey and counts as handled.
+  bool onKey(const engine::KeyEvent& e) override;
+  bool handleKey(const engine::KeyEvent& e);
+  // Chooses an option (index into the question's options) of the exam question shown.
+  void examPickAnswer(int option);
+  // Stops whatever scroll reading plays.
+  engine::Task<void> stopScrollVoice();
 
  private:
   bool started_ = false;

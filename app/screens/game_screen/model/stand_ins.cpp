@@ -38,7 +38,4 @@ ORVANTA_STAND_IN engine::Task<void> GameEngineState::loadPictureFont(
   setState([&] { store(font); });
 }
 
-// ---- frames and composition ----
-ORVANTA_STAND_IN void GameEngineState::buildScene(engine::Frame&) {}
-
 }  // namespace orvanta
