@@ -218,7 +218,8 @@ TEST_F(GameStateTest, SameSizeTwiceChangesNothing) {
   auto enemies = s.enemies;
   auto scrolls = s.scrolls;
   s.layoutPass({1280, 720});
-  engine::Frame f(*std::make_unique<engine::RecordingCanvas>(1280, 720), {1280, 720});
+  engine::RecordingCanvas canvas(1280, 720);
+  engine::Frame f(canvas, {1280, 720});
   s.build(f);
   EXPECT_DOUBLE_EQ(s.px, 333);
   EXPECT_DOUBLE_EQ(s.py, 12);
