@@ -30,7 +30,7 @@ constexpr Color kDeepGold(0xFFD4A017);
 constexpr const char* kIconBack = "\uE5C4";
 constexpr const char* kIconMap = "\uE55B";
 constexpr const char* kIconStar = "\uE838";
-constexpr const char* kIconTrophy = "\uEA65";
+constexpr const char* kIconTrophy = "\uEA23";
 
 struct Row {
   double x0, y0, band;

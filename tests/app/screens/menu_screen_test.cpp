@@ -81,6 +81,8 @@ TEST_F(MenuTest, LayoutStretchesTheDesignSpacePerAxis) {
 }
 
 TEST_F(MenuTest, ButtonPictureFollowsHoverAndPress) {
+  // Only the pictures are watched here: the tap opens nothing, so the menu stays in front.
+  menu().mapButton().region.onTap = [] {};
   auto center = MenuScreen::mapButtonRect({1672, 941}).center();
   EXPECT_EQ(shownButtonPicture(), "assets/images/btn1.png");
   engine::stage().pointerMove(center);
