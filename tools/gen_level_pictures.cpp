@@ -192,7 +192,7 @@ void drawPerson(cairo_t* cr, double cx, double gy, double u, const Look& look, c
     P n{-d.y, d.x};
     cairo_move_to(cr, s.x + n.x * 3.5 * u, s.y + n.y * 3.5 * u);
     cairo_line_to(cr, e.x + n.x * thick, e.y + n.y * thick);
-    cairo_arc(cr, e.x, e.y, thick, std::atan2(n.y, n.x), std::atan2(n.y, n.x) + kPi);
+    cairo_arc_negative(cr, e.x, e.y, thick, std::atan2(n.y, n.x), std::atan2(n.y, n.x) - kPi);
     cairo_line_to(cr, s.x - n.x * 3.5 * u, s.y - n.y * 3.5 * u);
     cairo_close_path(cr);
     fillStroke(cr, big ? kWoodDark : kWood, kInk, 2 * u);
@@ -483,19 +483,20 @@ constexpr int kManH = 210;
 constexpr double kManU = 0.72;
 
 void brute() {
-  // Walk with the big club on the shoulder: 10 frames.
-  sheet("enemy_brute_primal.png", 10, 170, kManH, [](cairo_t* cr, int i) {
+  // Walk with the big club raised: 10 frames, taller than the others to hold the club (the
+  // catalogue's size factor keeps the man as tall as the spear thrower).
+  sheet("enemy_brute_primal.png", 10, 240, 240, [](cairo_t* cr, int i) {
     const double ph = 2 * kPi * i / 10, s = std::sin(ph), c = std::cos(ph);
     Pose p;
     p.lean = 0.16;
     p.thighF = 0.42 * s, p.kneeF = 0.15 + 0.7 * std::max(0.0, c);
     p.thighB = -0.42 * s, p.kneeB = 0.15 + 0.7 * std::max(0.0, -c);
     p.armB = 0.4 * s, p.elbowB = 0.8;
-    p.armF = -0.2 + 0.05 * s, p.elbowF = 2.1;
+    p.armF = 0.8 + 0.06 * s, p.elbowF = 1.3;
     p.lift = 3 * std::abs(c);
     p.weapon = Weapon::bigClub;
-    p.weaponAbs = -2.35;  // on the shoulder
-    drawPerson(cr, 88, kManH - 3, kManU, kBrute, p);
+    p.weaponAbs = 2.3 + 0.08 * s;  // raised forward, swaying with the step
+    drawPerson(cr, 100, 240 - 3, kManU * 1.08, kBrute, p);
   });
 }
 
@@ -1369,11 +1370,10 @@ void backgrounds() {
     cairo_close_path(cr);
     setColor(cr, hex(0x6E6A80));
     cairo_fill(cr);
-    for (int k = 0; k < 6; ++k) {
-      ellipse(cr, 445 + k * 22, 280 - k * 34, 26 + k * 9, 18 + k * 6);
-      setColor(cr, hex(0x7A7068, 0.35));
-      cairo_fill(cr);
-    }
+    // A glow in the crater; the level file's smoke rises from it.
+    ellipse(cr, 445, 302, 22, 6);
+    setColor(cr, hex(0xE0703A, 0.8));
+    cairo_fill(cr);
     ridge(cr, 470, {{3, 24, 0.7}, {7, 12, 2.2}, {1, 10, 1.0}}, kBgH);
     setColor(cr, hex(0x6F8C8A));
     cairo_fill(cr);
@@ -1404,13 +1404,15 @@ void backgrounds() {
     cairo_fill(cr);
     // From about the ground line down the hills turn into dark rock, which only shows through
     // the pits (the near layer covers the rest).
-    cairo_pattern_t* pit = cairo_pattern_create_linear(0, 500, 0, kBgH);
+    // The ground line lies at 0.87 of the height (668 px).
+    cairo_pattern_t* pit = cairo_pattern_create_linear(0, 640, 0, kBgH);
     addStop(pit, 0, hex(0x5A4632, 0));
-    addStop(pit, 0.15, hex(0x4A3A2A));
+    addStop(pit, 0.25, hex(0x4A3A2A));
     addStop(pit, 1, hex(0x120C08));
     cairo_set_source(cr, pit);
-    cairo_rectangle(cr, 0, 500, kBgW, kBgH - 500);
+    cairo_rectangle(cr, 0, 640, kBgW, kBgH - 640);
     cairo_fill(cr);
+    cairo_pattern_destroy(pit);
     save(c, "bg_mid_primal.png");
   }
   {  // Near: the ground. Row 262.5 (350 of 1024) is the ground line.
