@@ -1243,6 +1243,21 @@ void cave(const std::string& name, bool exit) {
   // Stones framing the floor of the mouth.
   rock(cr, r, 190, 460, 40, 34, hex(0x8F826E));
   rock(cr, r, 452, 460, 44, 30, hex(0x8F826E));
+  if (!exit) {
+    // The camp fire outside the start cave: crossed logs in a ring of stones; the level file's
+    // flames rise from (112, 432).
+    limb(cr, 86, 446, 138, 430, 10, kWood, 2.5);
+    limb(cr, 88, 430, 140, 446, 10, kWoodDark, 2.5);
+    for (int k = 0; k < 7; ++k) {
+      const double x = 78 + k * 11.5;
+      ellipse(cr, x, 452, 7, 5);
+      fillStroke(cr, hex(0x9A8E7C), kInk, 2);
+    }
+    glow(cr, c.w, c.h, 14, hex(0xFF9A3A, 0.7), [](cairo_t* m) {
+      ellipse(m, 112, 440, 30, 10);
+      cairo_fill(m);
+    });
+  }
   save(c, name);
 }
 
