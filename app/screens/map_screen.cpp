@@ -135,10 +135,7 @@ LevelNodeState::LevelNodeState(MapScreen& owner, LevelNode w) : widget(std::move
   };
 }
 
-LevelNodeState::~LevelNodeState() {
-  *alive_ = false;
-  engine::stage().forget(&region);
-}
+LevelNodeState::~LevelNodeState() { *alive_ = false; }
 
 void LevelNodeState::rebuild() {
   hover_.setTarget(hovered && !locked_ ? 1.0 : 0.0);
@@ -311,7 +308,6 @@ void MapScreen::dispose() {
   subscribed_ = false;
   nodes_.clear();
   lineLayer_.reset();
-  for (auto* r : {&scrollRegion_, &barRegion_, &backRegion_}) engine::stage().forget(r);
 }
 
 void MapScreen::refresh() {
