@@ -3,6 +3,8 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <stdexcept>
 #include <vector>
@@ -199,6 +201,31 @@ void writePng(cairo_surface_t* s, const std::string& path) {
   cairo_surface_flush(s);
   if (cairo_surface_write_to_png(s, path.c_str()) != CAIRO_STATUS_SUCCESS)
     throw std::runtime_error("cannot write " + path);
+}
+
+Surface::Surface(int width, int height) : w(width), h(height) {
+  surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+  cr = cairo_create(surface);
+}
+
+Surface::~Surface() {
+  cairo_destroy(cr);
+  cairo_surface_destroy(surface);
+}
+
+int generatorMain(int argc, char** argv, const char* name, const std::function<void(const std::string&)>& drawAll) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: %s <font folder> <built-in folder>\n", argv[0]);
+    return 2;
+  }
+  try {
+    useFontsFrom(argv[1]);
+    drawAll(argv[2]);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "%s: %s\n", name, e.what());
+    return 1;
+  }
+  return 0;
 }
 
 }  // namespace orvanta::content_gen

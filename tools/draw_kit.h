@@ -69,4 +69,20 @@ class Rng {
 // Writes the surface as PNG (creating the folder); throws on failure.
 void writePng(cairo_surface_t* s, const std::string& path);
 
+// A transparent ARGB picture with its drawing context.
+struct Surface {
+  Surface(int w, int h);
+  ~Surface();
+  Surface(const Surface&) = delete;
+  Surface& operator=(const Surface&) = delete;
+  void save(const std::string& path) { writePng(surface, path); }
+  int w, h;
+  cairo_surface_t* surface;
+  cairo_t* cr;
+};
+
+// The whole of a generator's main: "<name> <font folder> <built-in folder>", the theme fonts
+// registered, then `drawAll(<built-in folder>)`; 2 on a wrong call, 1 when drawing fails.
+int generatorMain(int argc, char** argv, const char* name, const std::function<void(const std::string&)>& drawAll);
+
 }  // namespace orvanta::content_gen

@@ -5,8 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <exception>
 #include <functional>
 #include <string>
 #include <vector>
@@ -17,23 +15,6 @@ namespace orvanta::content_gen {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-
-struct Canvas {
-  Canvas(int w, int h) : w(w), h(h) {
-    surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-    cr = cairo_create(surface);
-  }
-  ~Canvas() {
-    cairo_destroy(cr);
-    cairo_surface_destroy(surface);
-  }
-  Canvas(const Canvas&) = delete;
-  Canvas& operator=(const Canvas&) = delete;
-  void save(const std::string& path) { writePng(surface, path); }
-  int w, h;
-  cairo_surface_t* surface;
-  cairo_t* cr;
-};
 
 struct Pt {
   double x, y;
@@ -108,7 +89,7 @@ void text(cairo_t* cr, const std::string& s, double cx, double cy, double px, Rg
 
 constexpr int kMapW = 1391, kMapH = 1131;
 
-void parchment(Canvas& c) {
+void parchment(Surface& c) {
   cairo_t* cr = c.cr;
   cairo_pattern_t* base = cairo_pattern_create_radial(kMapW * 0.5, kMapH * 0.45, 100, kMapW * 0.5, kMapH * 0.5, kMapW * 0.78);
   addStop(base, 0, hex(0xF2E3BE));
@@ -424,7 +405,7 @@ void frame(cairo_t* cr) {
 }
 
 void drawMap(const std::string& path) {
-  Canvas c(kMapW, kMapH);
+  Surface c(kMapW, kMapH);
   cairo_t* cr = c.cr;
   parchment(c);
 
@@ -490,16 +471,25 @@ struct Medallion {
   int pattern = 0;    // 0 dots, 1 meander ticks, 2 studs
 };
 
-void drawMedallion(const std::string& path, const Medallion& m) {
-  const int size = 96;
-  Canvas c(size, size);
-  cairo_t* cr = c.cr;
-  const double cx = size / 2.0, cy = size / 2.0, r = size / 2.0 - 5;
+constexpr int kNodeSize = 96;
 
-  glow(cr, size, size, 3, hex(0x000000, 0.5), [&](cairo_t* g) {
-    cairo_arc(g, cx, cy + 2, r, 0, 2 * kPi);
+// The soft shadow a round node casts; the disc's centre and radius.
+struct Disc {
+  double cx, cy, r;
+};
+Disc castDisc(Surface& c, double shadow) {
+  const Disc d{c.w / 2.0, c.h / 2.0, c.w / 2.0 - 5};
+  glow(c.cr, c.w, c.h, 3, hex(0x000000, shadow), [&](cairo_t* g) {
+    cairo_arc(g, d.cx, d.cy + 2, d.r, 0, 2 * kPi);
     cairo_fill(g);
   });
+  return d;
+}
+
+void drawMedallion(const std::string& path, const Medallion& m) {
+  Surface c(kNodeSize, kNodeSize);
+  cairo_t* cr = c.cr;
+  const auto [cx, cy, r] = castDisc(c, 0.5);
   // Rim.
   cairo_pattern_t* rim = cairo_pattern_create_linear(0, cy - r, 0, cy + r);
   addStop(rim, 0, mix(m.rim, hex(0xFFFFFF), 0.45));
@@ -595,14 +585,9 @@ void drawMedallion(const std::string& path, const Medallion& m) {
 }
 
 void drawLockedMedallion(const std::string& path) {
-  const int size = 96;
-  Canvas c(size, size);
+  Surface c(kNodeSize, kNodeSize);
   cairo_t* cr = c.cr;
-  const double cx = size / 2.0, cy = size / 2.0, r = size / 2.0 - 5;
-  glow(cr, size, size, 3, hex(0x000000, 0.45), [&](cairo_t* g) {
-    cairo_arc(g, cx, cy + 2, r, 0, 2 * kPi);
-    cairo_fill(g);
-  });
+  const auto [cx, cy, r] = castDisc(c, 0.45);
   cairo_pattern_t* stone = cairo_pattern_create_radial(cx - r * 0.3, cy - r * 0.3, r * 0.1, cx, cy, r);
   addStop(stone, 0, hex(0x8A857C));
   addStop(stone, 1, hex(0x4A4640));
@@ -639,7 +624,7 @@ void drawLockedMedallion(const std::string& path) {
 
 constexpr int kBossW = 160, kBossH = 120;
 
-void plaque(Canvas& c, Rgba top, Rgba bottom) {
+void plaque(Surface& c, Rgba top, Rgba bottom) {
   cairo_t* cr = c.cr;
   const double m = 5, x = m, y = m, w = c.w - 2 * m, h = c.h - 2 * m;
   glow(cr, c.w, c.h, 3, hex(0x000000, 0.55), [&](cairo_t* g) {
@@ -842,7 +827,7 @@ struct BossStyle {
 };
 
 void drawBoss(const std::string& path, const BossStyle& b, bool locked) {
-  Canvas c(kBossW, kBossH);
+  Surface c(kBossW, kBossH);
   plaque(c, b.top, b.bottom);
   b.emblem(c.cr);
   if (locked) desaturate(c.surface, 0.9, 0.55);
@@ -886,16 +871,5 @@ void drawAll(const std::string& root) {
 }  // namespace orvanta::content_gen
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: %s <font folder> <built-in folder>\n", argv[0]);
-    return 2;
-  }
-  try {
-    orvanta::content_gen::useFontsFrom(argv[1]);
-    orvanta::content_gen::drawAll(argv[2]);
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "orvanta_gen_map_pictures: %s\n", e.what());
-    return 1;
-  }
-  return 0;
+  return orvanta::content_gen::generatorMain(argc, argv, "orvanta_gen_map_pictures", orvanta::content_gen::drawAll);
 }
