@@ -13,7 +13,7 @@ set(LEVEL_PICTURES
   stone_primal_5 stone_primal_6 stone_primal_7 stone_primal_8
   1_stone_primal 1_totem_primal platform_primal 1_moor_primal stone32_primal
   tree_primal_1 tree_primal_2 tree_primal_3
-  cave_start_primal cave_exit_primal flag1_primal flag2_primal
+  cave_start_primal cave_exit_primal flag1_primal flag2_primal exam
   bg_far_primal bg_mid_primal bg_near_primal)
 list(TRANSFORM LEVEL_PICTURES PREPEND ${ORVANTA_BUILTIN}/assets/images/)
 list(TRANSFORM LEVEL_PICTURES APPEND .png)

@@ -1319,6 +1319,59 @@ void flag(const std::string& name, Rgba banner, bool exam) {
   save(c, name);
 }
 
+// The exam skin: a dark stone slab, stretched by the game over its 1672 × 941 box; drawn at half
+// that size. Its writing area (340, 270, 800, 440 of the box) is a smooth darker field for gold text.
+void examSkin() {
+  Canvas c(836, 471);
+  cairo_t* cr = c.cr;
+  Rng r(41);
+  cairo_move_to(cr, 60, 40);
+  for (int k = 1; k <= 8; ++k) cairo_line_to(cr, 60 + k * 89.5, 40 + r.range(-12, 8));
+  for (int k = 1; k <= 4; ++k) cairo_line_to(cr, 776 + r.range(-8, 10), 40 + k * 97.75);
+  for (int k = 7; k >= 0; --k) cairo_line_to(cr, 60 + k * 89.5, 431 + r.range(-8, 12));
+  for (int k = 3; k >= 1; --k) cairo_line_to(cr, 60 + r.range(-10, 8), 40 + k * 97.75);
+  cairo_close_path(cr);
+  cairo_pattern_t* g = cairo_pattern_create_linear(0, 30, 0, 440);
+  addStop(g, 0, hex(0x6E6458));
+  addStop(g, 1, hex(0x3E3630));
+  cairo_set_source(cr, g);
+  cairo_fill_preserve(cr);
+  cairo_pattern_destroy(g);
+  setColor(cr, kInk);
+  cairo_set_line_width(cr, 6);
+  cairo_stroke(cr);
+  // Writing area.
+  roundedRect(cr, 162, 127, 416, 236, 18);
+  setColor(cr, hex(0x221B16, 0.92));
+  cairo_fill_preserve(cr);
+  setColor(cr, hex(0xB88A3A));
+  cairo_set_line_width(cr, 3);
+  cairo_stroke(cr);
+  // Carved signs around it in ochre: hands, suns and a running deer.
+  setColor(cr, hex(0xB8322A, 0.8));
+  for (auto [x, y] : std::vector<P>{{110, 110}, {700, 380}}) {
+    ellipse(cr, x, y, 14, 16);
+    cairo_fill(cr);
+    for (int f = 0; f < 5; ++f) {
+      const double a = -2.4 + f * 0.45;
+      limb(cr, x + std::cos(a) * 12, y + std::sin(a) * 12, x + std::cos(a) * 28, y + std::sin(a) * 28, 6,
+           hex(0xB8322A, 0.8), 0);
+    }
+  }
+  for (auto [x, y] : std::vector<P>{{700, 110}, {110, 380}}) {
+    cairo_arc(cr, x, y, 18, 0, 2 * kPi);
+    setColor(cr, hex(0xD9A441, 0.85));
+    cairo_set_line_width(cr, 5);
+    cairo_stroke(cr);
+    for (int k = 0; k < 8; ++k) {
+      const double a = k * kPi / 4;
+      limb(cr, x + std::cos(a) * 24, y + std::sin(a) * 24, x + std::cos(a) * 32, y + std::sin(a) * 32, 4,
+           hex(0xD9A441, 0.85), 0);
+    }
+  }
+  save(c, "exam.png");
+}
+
 // ---------------------------------------------------------------------------------------------
 // Backgrounds: 1536 × 768, seamless sideways (every wave has a whole number of periods).
 
@@ -1486,6 +1539,7 @@ void drawAll(const std::string& builtin) {
   cave("cave_exit_primal.png", true);
   flag("flag1_primal.png", hex(0x5E8F3A), false);
   flag("flag2_primal.png", hex(0x8E4C9E), true);
+  examSkin();
   backgrounds();
 }
 

@@ -171,7 +171,7 @@ TEST_F(ContentLevel1Test, EveryPictureIsBuiltAndSheetsSplitIntoTheirFrames) {
         "flag1_primal.png", "flag2_primal.png", "stone_1_primal.png", "stone_2_primal.png", "stone_3_primal.png",
         "stone_4_primal.png", "sword.png", "spear_item.png", "player_icon_attak.png", "player_icon_attak2.png",
         "player_icon_jump.png", "player_icon_nojump.png", "bg_far_primal.png", "bg_mid_primal.png",
-        "bg_near_primal.png"})
+        "bg_near_primal.png", "exam.png"})
     EXPECT_GT(pictureSize(name).width, 0) << name;
 }
 
