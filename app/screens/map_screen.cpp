@@ -270,9 +270,7 @@ void MapScreen::initState() {
   }
   nodeRects_.assign(levels.size(), Rect{});
 
-  scrollRegion_.keepPressOnDrag = true;
   scrollRegion_.onScroll = [this](double, double dy) { scrollBy(dy); };
-  scrollRegion_.onDrag = [this](Point, Point delta) { scrollBy(-delta.y); };
   backRegion_.cursor = engine::Cursor::click;
   backRegion_.onEnter = backRegion_.onExit = [] { engine::loop().requestFrame(); };
   backRegion_.onTap = [this] {
