@@ -1,5 +1,6 @@
 # --- Levels: the objects catalogue, the level files and the level pictures ------------------------
-# Included from content/CMakeLists.txt (uses ORVANTA_BUILTIN, RUN_TOOL and adds to CONTENT_FILES).
+# Included from content/CMakeLists.txt (uses ORVANTA_BUILTIN, THEME_FONT_DIR, THEME_FONTS, RUN_TOOL and
+# adds to CONTENT_FILES).
 
 # Every picture orvanta_gen_level_pictures draws; keep in step with tools/gen_level_pictures.cpp.
 set(LEVEL_PICTURES
@@ -19,8 +20,8 @@ list(TRANSFORM LEVEL_PICTURES PREPEND ${ORVANTA_BUILTIN}/assets/images/)
 list(TRANSFORM LEVEL_PICTURES APPEND .png)
 add_custom_command(OUTPUT ${LEVEL_PICTURES}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${ORVANTA_BUILTIN}/assets/images
-  COMMAND ${RUN_TOOL} $<TARGET_FILE:orvanta_gen_level_pictures> ${ORVANTA_BUILTIN}
-  DEPENDS orvanta_gen_level_pictures
+  COMMAND ${RUN_TOOL} $<TARGET_FILE:orvanta_gen_level_pictures> ${THEME_FONT_DIR} ${ORVANTA_BUILTIN}
+  DEPENDS orvanta_gen_level_pictures ${THEME_FONTS}
   COMMENT "Drawing the level pictures" VERBATIM)
 list(APPEND CONTENT_FILES ${LEVEL_PICTURES})
 

@@ -1,4 +1,4 @@
-// orvanta_gen_level_pictures <built-in folder>: draws the pictures of the primal-age levels into
+// orvanta_gen_level_pictures <font folder> <built-in folder>: draws the pictures of the primal-age levels into
 // <built-in folder>/assets/images/: the hunter's sprite sheets, icons and pickups, the enemies'
 // sheets, the props, buildings, flags, trees and stones, and the three background layers.
 // Every picture is vector-drawn and deterministic (seeded random numbers only).
@@ -10,8 +10,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdio>
-#include <exception>
 #include <functional>
 #include <string>
 #include <vector>
@@ -23,27 +21,17 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-struct Canvas {
-  Canvas(int w, int h) : w(w), h(h) {
-    surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-    cr = cairo_create(surface);
+// A picture with round joins and caps: the outlines of the cartoon shapes.
+struct Canvas : Surface {
+  Canvas(int w, int h) : Surface(w, h) {
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   }
-  ~Canvas() {
-    cairo_destroy(cr);
-    cairo_surface_destroy(surface);
-  }
-  Canvas(const Canvas&) = delete;
-  Canvas& operator=(const Canvas&) = delete;
-  int w, h;
-  cairo_surface_t* surface;
-  cairo_t* cr;
 };
 
 std::string gOut;  // <built-in>/assets/images/
 
-void save(Canvas& c, const std::string& name) { writePng(c.surface, gOut + name); }
+void save(Canvas& c, const std::string& name) { c.save(gOut + name); }
 
 // A sheet of n frames of fw × fh; draw(cr, i) paints frame i in frame coordinates.
 void sheet(const std::string& name, int n, int fw, int fh, const std::function<void(cairo_t*, int)>& draw) {
@@ -1547,15 +1535,6 @@ void drawAll(const std::string& builtin) {
 }  // namespace orvanta::content_gen
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s <built-in folder>\n", argv[0]);
-    return 2;
-  }
-  try {
-    orvanta::content_gen::drawAll(argv[1]);
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "orvanta_gen_level_pictures: %s\n", e.what());
-    return 1;
-  }
-  return 0;
+  return orvanta::content_gen::generatorMain(argc, argv, "orvanta_gen_level_pictures",
+                                             orvanta::content_gen::drawAll);
 }
