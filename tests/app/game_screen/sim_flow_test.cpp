@@ -86,6 +86,8 @@ class FlowTest : public testing::UiTest {
     Music::I.resetForTests();
     game = std::make_shared<engine::MemoryAssets>();
     game->put("assets/levels/level3.json", std::string(kPortalLevel));
+    // The sprite loader needs the plain run sheet when no other one is there.
+    game->put("assets/images/1_run.png", testing::pngOf(0xFF000000));
     game_bundle::gameAssets = game;
     savedHooks = game_screen::sfxHooks();
     game_screen::sfxHooks() = {};

@@ -315,6 +315,34 @@ class GameEngineState : public engine::Screen {
   engine::Task<engine::ImageRef> loadImage(std::string path);
   engine::Task<engine::ImageRef> tryLoadImage(std::string path);  // none on any failure
   engine::Task<void> loadSprites();
+  // Name chains: each link in turn, the first picture that loads is taken; none when no link loads.
+  engine::Task<engine::ImageRef> tryLoadThemedImage(std::string name);
+  engine::Task<engine::ImageRef> tryLoadParallaxThemedImage(std::string name);
+  engine::Task<engine::ImageRef> tryNearBundleImage(std::string name);
+  engine::Task<engine::ImageRef> tryLoadLevelBgImage(std::optional<std::string> file, std::string name);
+  engine::Task<engine::ImageRef> tryLoadBgFarImage();
+  engine::Task<engine::ImageRef> tryLoadBgMidImage();
+  engine::Task<engine::ImageRef> tryLoadBgNearImage();
+  engine::Task<engine::ImageRef> tryLoadBgNear2Image();
+  engine::Task<engine::ImageRef> tryLoadPlatformImage();
+  engine::Task<engine::ImageRef> tryLoadYamaImage(std::string name);
+  engine::Task<engine::ImageRef> tryLoadYamaLeftImage();
+  engine::Task<engine::ImageRef> tryLoadYamaRightImage();
+  // The picture's name is the asset key that loaded.
+  engine::Task<engine::ImageRef> tryLoadStone32Image();
+  engine::Task<engine::ImageRef> loadBuildingImage(std::string id);
+  engine::Task<engine::ImageRef> tryLoadCaveStartImage();
+  engine::Task<engine::ImageRef> tryLoadCaveExitImage();
+  engine::Task<engine::ImageRef> loadPlayerStateImage(std::string key, std::string name);
+  engine::Task<engine::ImageRef> tryLoadPlayerAttackImage();
+  // Share of the height from the top down to the lowest visible row (every 8th column); 1 without one.
+  static engine::Task<double> opaqueBottomFraction(engine::ImageRef picture);
+  // Plant rig files; each stores its values in a state change, a failure keeps the defaults.
+  engine::Task<void> loadFernConfig();
+  engine::Task<void> loadPapyrusConfig();
+  engine::Task<void> loadReedConfig();
+  engine::Task<void> loadOleandrConfig();
+  engine::Task<void> loadSugarCaneConfig();
   // Reads "assets/fonts/<name>.png" and its font file; stores the font while the screen is shown.
   engine::Task<void> loadPictureFont(std::string name, std::function<void(std::shared_ptr<const PictureFont>)> store);
 

@@ -11,23 +11,6 @@
 
 namespace orvanta {
 
-// ---- textures ----
-ORVANTA_STAND_IN engine::Task<engine::ImageRef> GameEngineState::loadImage(std::string path) {
-  auto source = game_bundle::gameAssets;
-  engine::Bytes bytes = co_await source->load(path);
-  co_return engine::decodePng(bytes, path);
-}
-ORVANTA_STAND_IN engine::Task<engine::ImageRef> GameEngineState::tryLoadImage(std::string path) {
-  try {
-    auto source = game_bundle::gameAssets;
-    engine::Bytes bytes = co_await source->load(path);
-    co_return engine::decodePng(bytes, path);
-  } catch (...) {
-    co_return nullptr;
-  }
-}
-ORVANTA_STAND_IN engine::Task<void> GameEngineState::loadSprites() { co_return; }
-
 // ---- dialogs and scroll plates ----
 ORVANTA_STAND_IN std::string GameEngineState::dlgTheme() const { return parallaxTheme(); }
 ORVANTA_STAND_IN engine::Task<void> GameEngineState::loadPictureFont(
