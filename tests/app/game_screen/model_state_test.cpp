@@ -151,6 +151,18 @@ TEST_F(GameStateTest, StartSetsScoreTickerMusicAndFirstLayout) {
   EXPECT_GE(sfxInits, 1);  // the load continuation ran (the level file is missing: fallback level)
 }
 
+TEST_F(GameStateTest, AScreenFreedWhileItsMissingLevelFileLoadsTakesNothing) {
+  game->gates["assets/levels/level4.json"];
+  open(4);
+  engine::loop().runUntilIdle();
+  state->unmount();
+  state.reset();
+  // The file turns out missing after the screen is gone: nothing may touch the freed state.
+  game->release("assets/levels/level4.json");
+  engine::loop().runUntilIdle();
+  EXPECT_EQ(sfxInits, 0);
+}
+
 TEST_F(GameStateTest, FontsOfTheLevelThemesLoad) {
   auto& primal = open(1);
   engine::loop().runUntilIdle();

@@ -273,6 +273,8 @@ engine::Task<void> GameEngineState::loadLevelJson() {
     error = e.what();
   }
   if (failed) engine::debugPrint("Level " + std::to_string(number) + " JSON not found, using hardcoded: " + error);
+  // A load that failed may have failed after the screen went away.
+  if (gone()) co_return;
 
   if (widget.levelInfo.type == LevelType::boss) {
     co_await loadBossQuestionPool();
