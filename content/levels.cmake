@@ -2,7 +2,7 @@
 # Included from content/CMakeLists.txt (uses ORVANTA_BUILTIN, THEME_FONT_DIR, THEME_FONTS, RUN_TOOL and
 # adds to CONTENT_FILES).
 
-# Every picture orvanta_gen_level_pictures draws; keep in step with tools/gen_level_pictures.cpp.
+# Every file orvanta_gen_level_pictures writes; keep in step with tools/gen_level_pictures.cpp.
 set(LEVEL_PICTURES
   1_run 1_jump 1_fall_m 1_stay 1_run_away 1_attack
   enemy_brute_primal enemy_spearman_primal_idle enemy_spearman_primal_throw enemy_spearman_primal_spear
@@ -18,6 +18,10 @@ set(LEVEL_PICTURES
   bg_far_primal bg_mid_primal bg_near_primal)
 list(TRANSFORM LEVEL_PICTURES PREPEND ${ORVANTA_BUILTIN}/assets/images/)
 list(TRANSFORM LEVEL_PICTURES APPEND .png)
+foreach(k 1 2 3 4 5)
+  list(APPEND LEVEL_PICTURES ${ORVANTA_BUILTIN}/assets/images/fern/part${k}.png)
+endforeach()
+list(APPEND LEVEL_PICTURES ${ORVANTA_BUILTIN}/assets/images/fern/fern.json)
 add_custom_command(OUTPUT ${LEVEL_PICTURES}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${ORVANTA_BUILTIN}/assets/images
   COMMAND ${RUN_TOOL} $<TARGET_FILE:orvanta_gen_level_pictures> ${THEME_FONT_DIR} ${ORVANTA_BUILTIN}

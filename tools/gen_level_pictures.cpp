@@ -10,7 +10,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -1307,6 +1309,56 @@ void flag(const std::string& name, Rgba banner, bool exam) {
   save(c, name);
 }
 
+// Fern rig parts (fern/part1..5.png) and the rig file. The game centres part k on its attach
+// point (rig units above and beside the plant's root, one picture pixel per unit) and sways it
+// about the root, so each picture is a frond from the root's corner through its centre.
+void fern(const std::string& builtin) {
+  const double attach[5][2] = {{32.52, 19.39}, {-51.17, 41.53}, {-55.29, 83.93}, {-0.53, 119.02}, {60.84, 77.72}};
+  for (int k = 0; k < 5; ++k) {
+    const double ax = attach[k][0], ay = attach[k][1], m = 26;
+    const int w = int(2 * std::abs(ax) + 2 * m), h = int(2 * std::abs(ay) + 2 * m);
+    Canvas c(w, h);
+    cairo_t* cr = c.cr;
+    const P root{w / 2.0 - ax, h / 2.0 + ay}, tip{w / 2.0 + ax, h / 2.0 - ay};
+    const double len = std::hypot(tip.x - root.x, tip.y - root.y);
+    const P d{(tip.x - root.x) / len, (tip.y - root.y) / len}, n{-d.y, d.x};
+    // A slight arch: the midrib bends to one side.
+    auto at = [&](double t) {
+      const double bow = std::sin(t * kPi) * len * 0.08;
+      return P{root.x + d.x * len * t + n.x * bow, root.y + d.y * len * t + n.y * bow};
+    };
+    const Rgba leaf = mix(hex(0x3E7A2E), hex(0x6FA33E), k / 4.0);
+    for (int i = 1; i < 14; ++i) {
+      const double t = i / 14.0;
+      const P q = at(t);
+      const double l = (1 - t) * 0.3 * len + 6;
+      for (int side : {-1, 1}) {
+        const P e{q.x + (n.x * side * 0.9 + d.x * 0.45) * l, q.y + (n.y * side * 0.9 + d.y * 0.45) * l};
+        cairo_move_to(cr, q.x, q.y);
+        cairo_curve_to(cr, q.x + n.x * side * l * 0.3, q.y + n.y * side * l * 0.3, e.x - d.x * l * 0.2,
+                       e.y - d.y * l * 0.2, e.x, e.y);
+        setColor(cr, mix(leaf, hex(0x000000), side > 0 ? 0.15 : 0));
+        cairo_set_line_width(cr, 5.5 - 3 * t);
+        cairo_stroke(cr);
+      }
+    }
+    cairo_move_to(cr, root.x, root.y);
+    for (int i = 1; i <= 20; ++i) {
+      const P q = at(i / 20.0);
+      cairo_line_to(cr, q.x, q.y);
+    }
+    setColor(cr, hex(0x2E5A22));
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    c.save(builtin + "/assets/images/fern/part" + std::to_string(k + 1) + ".png");
+  }
+  const std::string rig = builtin + "/assets/images/fern/fern.json";
+  FILE* f = std::fopen(rig.c_str(), "w");
+  if (!f) throw std::runtime_error("cannot write " + rig);
+  std::fputs("{\"skeleton\": {\"zoom\": 1, \"frameInterval\": 600}}\n", f);
+  if (std::fclose(f) != 0) throw std::runtime_error("cannot write " + rig);
+}
+
 // The exam skin: a dark stone slab, stretched by the game over its 1672 × 941 box; drawn at half
 // that size. Its writing area (340, 270, 800, 440 of the box) is a smooth darker field for gold text.
 void examSkin() {
@@ -1528,6 +1580,7 @@ void drawAll(const std::string& builtin) {
   flag("flag1_primal.png", hex(0x5E8F3A), false);
   flag("flag2_primal.png", hex(0x8E4C9E), true);
   examSkin();
+  fern(builtin);
   backgrounds();
 }
 
