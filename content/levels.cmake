@@ -15,7 +15,7 @@ set(LEVEL_PICTURES
   1_stone_primal 1_totem_primal platform_primal 1_moor_primal stone32_primal
   tree_primal_1 tree_primal_2 tree_primal_3
   cave_start_primal cave_exit_primal flag1_primal flag2_primal exam
-  bg_far_primal bg_mid_primal bg_near_primal)
+  bg_far_primal bg_mid_primal bg_near_primal bg_mid_primal_fire)
 list(TRANSFORM LEVEL_PICTURES PREPEND ${ORVANTA_BUILTIN}/assets/images/)
 list(TRANSFORM LEVEL_PICTURES APPEND .png)
 foreach(k 1 2 3 4 5)

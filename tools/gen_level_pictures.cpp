@@ -1430,6 +1430,30 @@ void ridge(cairo_t* cr, double base, const std::vector<std::array<double, 3>>& t
   cairo_close_path(cr);
 }
 
+// The middle layer's fire sprite: 9 frames of 50 × 50, flames standing on the frame's bottom.
+void midFire() {
+  sheet("bg_mid_primal_fire.png", 9, 50, 50, [](cairo_t* cr, int i) {
+    Rng r(100 + i);
+    limb(cr, 14, 46, 36, 42, 4, kWoodDark, 1);
+    limb(cr, 14, 42, 36, 46, 4, kWood, 1);
+    const double ph = 2 * kPi * i / 9;
+    const struct {
+      Rgba color;
+      double width, height;
+    } layers[] = {{hex(0xE0501E), 13, 34}, {hex(0xF59A2A), 9, 25}, {hex(0xFFE28A), 5, 15}};
+    for (int l = 0; l < 3; ++l) {
+      const double sway = 3 * std::sin(ph + l) + r.range(-1, 1);
+      const double top = 44 - layers[l].height * (0.85 + 0.15 * std::sin(2 * ph + l));
+      cairo_move_to(cr, 25 - layers[l].width, 44);
+      cairo_curve_to(cr, 25 - layers[l].width, 34, 25 + sway - 4, top + 8, 25 + sway, top);
+      cairo_curve_to(cr, 25 + sway + 4, top + 8, 25 + layers[l].width, 34, 25 + layers[l].width, 44);
+      cairo_close_path(cr);
+      setColor(cr, layers[l].color);
+      cairo_fill(cr);
+    }
+  });
+}
+
 void backgrounds() {
   {  // Far: dawn sky, sun, snowy peaks and a smoking volcano far away.
     Canvas c(kBgW, kBgH);
@@ -1512,6 +1536,20 @@ void backgrounds() {
     cairo_fill(cr);
     // From about the ground line down the hills turn into dark rock, which only shows through
     // the pits (the near layer covers the rest).
+    // A hide tent on the hillside; the fire sprite burns beside it at (1496, 461).
+    cairo_move_to(cr, 1400, 466);
+    cairo_line_to(cr, 1436, 408);
+    cairo_line_to(cr, 1472, 466);
+    cairo_close_path(cr);
+    fillStroke(cr, hex(0xA8763E), hex(0x4A3018), 2.5);
+    cairo_move_to(cr, 1436, 466);
+    cairo_line_to(cr, 1428, 440);
+    cairo_line_to(cr, 1444, 440);
+    cairo_close_path(cr);
+    setColor(cr, hex(0x3A2414));
+    cairo_fill(cr);
+    limb(cr, 1430, 412, 1424, 398, 2, kWoodDark, 0);
+    limb(cr, 1442, 412, 1448, 398, 2, kWoodDark, 0);
     // The ground line lies at 0.87 of the height (668 px).
     cairo_pattern_t* pit = cairo_pattern_create_linear(0, 640, 0, kBgH);
     addStop(pit, 0, hex(0x5A4632, 0));
@@ -1582,6 +1620,7 @@ void drawAll(const std::string& builtin) {
   examSkin();
   fern(builtin);
   backgrounds();
+  midFire();
 }
 
 }  // namespace
