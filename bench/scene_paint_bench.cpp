@@ -1,7 +1,7 @@
 // Milliseconds per frame of the level-1 scene at 1280 x 720 in the Cairo backend: the game screen
-// is opened on the built content (data/assets.pak), its pictures load, the player walks into the
-// level, and then frames are painted one after another while the world clock advances. Prints the
-// median of the scene painter alone and of the whole screen's build.
+// is opened on the built content (data/assets.pak), its pictures load, the player is put where the
+// most of the level is on screen, and then frames are painted one after another while the world
+// clock advances. Prints the median of the scene painter alone and of the whole screen's build.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -14,6 +14,7 @@
 #include "app/screens/game_screen/model/game_engine_state.h"
 #include "app/screens/game_screen/model/game_screen.h"
 #include "app/screens/game_screen/painter/game_painter.h"
+#include "app/screens/game_screen/sim/world_step.h"
 #include "engine/cairo_canvas.h"
 #include "engine/loop.h"
 #include "engine/ui.h"
@@ -53,7 +54,7 @@ double medianMs(int frames, F paintOne) {
 
 int main(int argc, char** argv) {
   const std::string pak = argc > 1 ? argv[1] : std::string(ORVANTA_BUILD_DIR) + "/data/assets.pak";
-  const double walkSeconds = argc > 2 ? std::atof(argv[2]) : 6;
+  const double walkSeconds = argc > 2 ? std::atof(argv[2]) : 0.5;
   engine::stage().setSize({1280, 720});
   auto load = game_bundle::initGameAssets(pak);
   engine::loop().runUntil([&] { return load.isDone(); });
@@ -80,7 +81,19 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  // Walk right into the level so enemies, props and pickups are on screen.
+  // Stand where the most of the level is on screen, then walk a little so the camera settles.
+  double bestX = state.px;
+  int bestCount = -1;
+  for (double x = 0; x < state.finishX; x += 100) {
+    int count = 0;
+    auto within = [&](double ix) { return ix >= x - 200 && ix <= x + 1080; };
+    for (const auto& e : state.enemies) count += within(e->x);
+    for (const auto& o : state.obstacles) count += within(o->x);
+    for (const auto& p : state.platforms) count += !p->isGround && within(p->x);
+    for (const auto& sc : state.scrolls) count += within(sc->x);
+    if (count > bestCount) bestCount = count, bestX = x;
+  }
+  game_screen::placePlayerOnTerrain(state, bestX);
   int64_t elapsed = 0;
   auto tick = [&] {
     elapsed += 16'667;
@@ -99,8 +112,8 @@ int main(int argc, char** argv) {
     engine::Frame f(canvas, {1280, 720});
     state.build(f);
   });
-  std::printf("level 1 scene at 1280x720 (player at x %.0f, %zu enemies): painter %.2f ms/frame, screen build %.2f ms/frame (median of 300)\n",
-              state.px, state.enemies.size(), sceneMs, buildMs);
+  std::printf("level 1 scene at 1280x720 (camera at x %.0f, %zu enemies in the level): painter %.2f ms/frame, screen build %.2f ms/frame (median of 300)\n",
+              state.camX, state.enemies.size(), sceneMs, buildMs);
   root->nav.popUntilFirst();
   engine::stage().reset();
   return 0;
