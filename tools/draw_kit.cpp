@@ -13,6 +13,8 @@ namespace orvanta::content_gen {
 
 namespace fs = std::filesystem;
 
+constexpr double kPi = 3.14159265358979323846;
+
 Rgba mix(Rgba a, Rgba b, double t) {
   return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
@@ -21,6 +23,78 @@ void setColor(cairo_t* cr, Rgba c) { cairo_set_source_rgba(cr, c.r, c.g, c.b, c.
 
 void addStop(cairo_pattern_t* p, double at, Rgba c) {
   cairo_pattern_add_color_stop_rgba(p, at, c.r, c.g, c.b, c.a);
+}
+
+Pattern linearGradient(double x0, double y0, double x1, double y1, std::initializer_list<Stop> stops) {
+  Pattern p(cairo_pattern_create_linear(x0, y0, x1, y1));
+  for (const Stop& s : stops) addStop(p.get(), s.at, s.color);
+  return p;
+}
+
+Pattern radialGradient(double cx0, double cy0, double r0, double cx1, double cy1, double r1,
+                       std::initializer_list<Stop> stops) {
+  Pattern p(cairo_pattern_create_radial(cx0, cy0, r0, cx1, cy1, r1));
+  for (const Stop& s : stops) addStop(p.get(), s.at, s.color);
+  return p;
+}
+
+void fillGradient(cairo_t* cr, const Pattern& fill) {
+  cairo_set_source(cr, fill.get());
+  cairo_fill(cr);
+}
+
+void paintGradient(cairo_t* cr, const Pattern& fill) {
+  cairo_set_source(cr, fill.get());
+  cairo_paint(cr);
+}
+
+void strokeColor(cairo_t* cr, Rgba line, double width) {
+  setColor(cr, line);
+  cairo_set_line_width(cr, width);
+  cairo_stroke(cr);
+}
+
+void strokeGradient(cairo_t* cr, const Pattern& line, double width) {
+  cairo_set_source(cr, line.get());
+  cairo_set_line_width(cr, width);
+  cairo_stroke(cr);
+}
+
+void fillStroke(cairo_t* cr, Rgba fill, Rgba line, double width) {
+  setColor(cr, fill);
+  cairo_fill_preserve(cr);
+  strokeColor(cr, line, width);
+}
+
+void fillGradientStroke(cairo_t* cr, const Pattern& fill, Rgba line, double width) {
+  cairo_set_source(cr, fill.get());
+  cairo_fill_preserve(cr);
+  strokeColor(cr, line, width);
+}
+
+void fillGradientStroke(cairo_t* cr, const Pattern& fill, const Pattern& line, double width) {
+  cairo_set_source(cr, fill.get());
+  cairo_fill_preserve(cr);
+  strokeGradient(cr, line, width);
+}
+
+void polygon(cairo_t* cr, std::initializer_list<Pt> points) {
+  bool first = true;
+  for (const Pt& p : points) {
+    if (first) cairo_move_to(cr, p.x, p.y);
+    else cairo_line_to(cr, p.x, p.y);
+    first = false;
+  }
+  cairo_close_path(cr);
+}
+
+void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
+  cairo_save(cr);
+  cairo_translate(cr, cx, cy);
+  cairo_scale(cr, rx, ry);
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+  cairo_restore(cr);
 }
 
 void useFontsFrom(const std::string& folder) {
@@ -105,6 +179,15 @@ void layoutPathCentred(cairo_t* cr, PangoLayout* layout, double cx, double cy, b
   pango_cairo_layout_path(cr, layout);
 }
 
+void fillText(cairo_t* cr, const std::string& text, const TextStyle& st, double cx, double cy, Rgba color) {
+  PangoLayout* layout = makeLayout(cr, text, st);
+  cairo_new_path(cr);
+  layoutPathCentred(cr, layout, cx, cy);
+  setColor(cr, color);
+  cairo_fill(cr);
+  g_object_unref(layout);
+}
+
 namespace {
 
 // One box-blur pass over `count` lines of `len` samples; consecutive samples are `step` apart and
@@ -160,12 +243,8 @@ cairo_surface_t* blurredMask(int width, int height, int radius, const std::funct
 }  // namespace
 
 void glow(cairo_t* cr, int width, int height, int radius, Rgba color, const std::function<void(cairo_t*)>& shape) {
-  cairo_surface_t* mask = blurredMask(width, height, radius, shape);
-  cairo_save(cr);
-  setColor(cr, color);
-  cairo_mask_surface(cr, mask, 0, 0);
-  cairo_restore(cr);
-  cairo_surface_destroy(mask);
+  const Pattern solid(cairo_pattern_create_rgba(color.r, color.g, color.b, color.a));
+  glowPattern(cr, width, height, radius, solid.get(), shape);
 }
 
 void glowPattern(cairo_t* cr, int width, int height, int radius, cairo_pattern_t* source,
@@ -179,12 +258,11 @@ void glowPattern(cairo_t* cr, int width, int height, int radius, cairo_pattern_t
 }
 
 void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
-  const double pi = 3.14159265358979323846;
   cairo_new_sub_path(cr);
-  cairo_arc(cr, x + w - r, y + r, r, -pi / 2, 0);
-  cairo_arc(cr, x + w - r, y + h - r, r, 0, pi / 2);
-  cairo_arc(cr, x + r, y + h - r, r, pi / 2, pi);
-  cairo_arc(cr, x + r, y + r, r, pi, 3 * pi / 2);
+  cairo_arc(cr, x + w - r, y + r, r, -kPi / 2, 0);
+  cairo_arc(cr, x + w - r, y + h - r, r, 0, kPi / 2);
+  cairo_arc(cr, x + r, y + h - r, r, kPi / 2, kPi);
+  cairo_arc(cr, x + r, y + r, r, kPi, 3 * kPi / 2);
   cairo_close_path(cr);
 }
 

@@ -1,5 +1,6 @@
-// Small drawing helpers shared by the picture generators: colours, text through Pango with the
-// theme fonts only, blurred glows and a seeded random source. Everything is deterministic.
+// Small drawing helpers shared by the picture generators: colours, gradients, fills and strokes,
+// text through Pango with the theme fonts only, blurred glows and a seeded random source.
+// Everything is deterministic.
 #pragma once
 
 #include <cairo.h>
@@ -7,6 +8,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
+#include <memory>
 #include <string>
 
 namespace orvanta::content_gen {
@@ -22,6 +25,39 @@ constexpr Rgba hex(uint32_t rgb, double a = 1.0) {
 Rgba mix(Rgba a, Rgba b, double t);
 void setColor(cairo_t* cr, Rgba c);
 void addStop(cairo_pattern_t* p, double at, Rgba c);
+
+// Gradients own their pattern; cairo keeps its own reference while one is the source.
+struct PatternFree {
+  void operator()(cairo_pattern_t* p) const { cairo_pattern_destroy(p); }
+};
+using Pattern = std::unique_ptr<cairo_pattern_t, PatternFree>;
+struct Stop {
+  double at;
+  Rgba color;
+};
+Pattern linearGradient(double x0, double y0, double x1, double y1, std::initializer_list<Stop> stops);
+Pattern radialGradient(double cx0, double cy0, double r0, double cx1, double cy1, double r1,
+                       std::initializer_list<Stop> stops);
+
+// Fills the current path with the gradient (the path is used up).
+void fillGradient(cairo_t* cr, const Pattern& fill);
+// Covers the whole clip with the gradient.
+void paintGradient(cairo_t* cr, const Pattern& fill);
+// Strokes the current path in one colour or a gradient (the path is used up).
+void strokeColor(cairo_t* cr, Rgba line, double width);
+void strokeGradient(cairo_t* cr, const Pattern& line, double width);
+// Fills the current path, then outlines it: a shape's body and its rim.
+void fillStroke(cairo_t* cr, Rgba fill, Rgba line, double width);
+void fillGradientStroke(cairo_t* cr, const Pattern& fill, Rgba line, double width);
+void fillGradientStroke(cairo_t* cr, const Pattern& fill, const Pattern& line, double width);
+
+struct Pt {
+  double x, y;
+};
+// A closed polygon through the points, as a new sub-path.
+void polygon(cairo_t* cr, std::initializer_list<Pt> points);
+// An ellipse as a new sub-path.
+void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry);
 
 // Registers every .ttf in the folder with a private font configuration, so the pictures never
 // depend on which fonts the build machine happens to have. Throws when none is found.
@@ -43,6 +79,8 @@ PangoLayout* makeLayout(cairo_t* cr, const std::string& text, const TextStyle& s
 void layoutPathCentred(cairo_t* cr, PangoLayout* layout, double cx, double cy, bool centreInk = false);
 // Width of the layout's ink in px.
 double layoutInkWidth(PangoLayout* layout);
+// One line of text filled in a colour, placed as layoutPathCentred places it.
+void fillText(cairo_t* cr, const std::string& text, const TextStyle& st, double cx, double cy, Rgba color);
 
 // A blurred copy of a shape filled in `color` over cr (device space). `shape` draws into an
 // alpha mask of the given size; the mask is box-blurred three times with the radius.

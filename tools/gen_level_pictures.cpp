@@ -14,6 +14,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tools/draw_kit.h"
@@ -61,43 +62,41 @@ const Rgba kWood = hex(0x8A5A2B);
 const Rgba kWoodDark = hex(0x5E3A1A);
 const Rgba kFlint = hex(0x8E8E86);
 
-void fillStroke(cairo_t* cr, Rgba fill, Rgba line, double width) {
-  setColor(cr, fill);
-  cairo_fill_preserve(cr);
-  setColor(cr, line);
-  cairo_set_line_width(cr, width);
-  cairo_stroke(cr);
-}
-
 // A thick segment with a dark rim: a limb, a shaft.
 void limb(cairo_t* cr, double x1, double y1, double x2, double y2, double w, Rgba color, double rim) {
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_move_to(cr, x1, y1);
-  cairo_line_to(cr, x2, y2);
-  setColor(cr, kInk);
-  cairo_set_line_width(cr, w + 2 * rim);
-  cairo_stroke(cr);
-  cairo_move_to(cr, x1, y1);
-  cairo_line_to(cr, x2, y2);
-  setColor(cr, color);
-  cairo_set_line_width(cr, w);
-  cairo_stroke(cr);
+  for (auto [c, width] : {std::pair{kInk, w + 2 * rim}, std::pair{color, w}}) {
+    cairo_move_to(cr, x1, y1);
+    cairo_line_to(cr, x2, y2);
+    strokeColor(cr, c, width);
+  }
 }
 
-void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
-  cairo_save(cr);
-  cairo_translate(cr, cx, cy);
-  cairo_scale(cr, rx, ry);
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-  cairo_restore(cr);
-}
-
-struct P {
-  double x, y;
-};
 // Direction from "straight down", positive turning forward (to the right).
-P dirDown(double a) { return {std::sin(a), std::cos(a)}; }
+Pt dirDown(double a) { return {std::sin(a), std::cos(a)}; }
+
+// Two horns mirrored about x = cx; `left` is the left horn: its root, then two curves out to the
+// tip and back.
+void hornPair(cairo_t* cr, double cx, const std::array<Pt, 7>& left, Rgba fill, double rim) {
+  for (double s : {1.0, -1.0}) {
+    auto x = [&](int i) { return cx + s * (left[i].x - cx); };
+    cairo_move_to(cr, x(0), left[0].y);
+    cairo_curve_to(cr, x(1), left[1].y, x(2), left[2].y, x(3), left[3].y);
+    cairo_curve_to(cr, x(4), left[4].y, x(5), left[5].y, x(6), left[6].y);
+    fillStroke(cr, fill, kInk, rim);
+  }
+}
+
+// A flint spear head at `at` pointing along the unit direction d: the point `front` ahead, the
+// barbs `half` to either side, the base `back` behind.
+void spearHead(cairo_t* cr, Pt at, Pt d, double front, double half, double back, double rim) {
+  const Pt n{-d.y, d.x};
+  polygon(cr, {{at.x + d.x * front, at.y + d.y * front},
+               {at.x + n.x * half, at.y + n.y * half},
+               {at.x - d.x * back, at.y - d.y * back},
+               {at.x - n.x * half, at.y - n.y * half}});
+  fillStroke(cr, kFlint, kInk, rim);
+}
 
 // ---------------------------------------------------------------------------------------------
 // People: one puppet with a pose, dressed by a look.
@@ -131,55 +130,48 @@ void drawPerson(cairo_t* cr, double cx, double gy, double u, const Look& look, c
   const double T = 60 * u, S = 60 * u, torso = 78 * u, A = 46 * u, B = 44 * u, headR = 21 * u;
   const double rim = 2.2 * u;
   auto ankle = [&](double thigh, double knee) {
-    P a = dirDown(thigh), b = dirDown(thigh - knee);
-    return P{T * a.x + S * b.x, T * a.y + S * b.y};
+    Pt a = dirDown(thigh), b = dirDown(thigh - knee);
+    return Pt{T * a.x + S * b.x, T * a.y + S * b.y};
   };
-  const P aF = ankle(p.thighF, p.kneeF), aB = ankle(p.thighB, p.kneeB);
+  const Pt aF = ankle(p.thighF, p.kneeF), aB = ankle(p.thighB, p.kneeB);
   const double hipY = gy - 7 * u - std::max(aF.y, aB.y) - p.lift;
-  const P hip{cx - 4 * u, hipY};
-  const P sh{hip.x + torso * std::sin(p.lean), hip.y - torso * std::cos(p.lean)};
+  const Pt hip{cx - 4 * u, hipY};
+  const Pt sh{hip.x + torso * std::sin(p.lean), hip.y - torso * std::cos(p.lean)};
 
   auto leg = [&](double thigh, double knee, Rgba skin) {
-    P a = dirDown(thigh), b = dirDown(thigh - knee);
-    P k{hip.x + T * a.x, hip.y + T * a.y};
-    P an{k.x + S * b.x, k.y + S * b.y};
+    Pt a = dirDown(thigh), b = dirDown(thigh - knee);
+    Pt k{hip.x + T * a.x, hip.y + T * a.y};
+    Pt an{k.x + S * b.x, k.y + S * b.y};
     limb(cr, hip.x, hip.y, k.x, k.y, 19 * u, skin, rim);
     limb(cr, k.x, k.y, an.x, an.y, 15 * u, skin, rim);
     // Fur wrap of the foot: a rounded boot pointing forward.
     const double fa = (thigh - knee) * 0.35;
-    P toe{an.x + 17 * u * std::cos(fa), an.y + 17 * u * std::sin(fa) * 0.4 + 2 * u};
+    Pt toe{an.x + 17 * u * std::cos(fa), an.y + 17 * u * std::sin(fa) * 0.4 + 2 * u};
     limb(cr, an.x - 3 * u, an.y + 2 * u, toe.x, toe.y, 12 * u, look.furDark, rim);
   };
   auto hand = [&](double arm, double elbow) {
-    P a = dirDown(arm), b = dirDown(arm + elbow);
-    P e{sh.x + A * a.x, sh.y + A * a.y};
-    P h{e.x + B * b.x, e.y + B * b.y};
-    return std::pair<P, P>{e, h};
+    Pt a = dirDown(arm), b = dirDown(arm + elbow);
+    Pt e{sh.x + A * a.x, sh.y + A * a.y};
+    Pt h{e.x + B * b.x, e.y + B * b.y};
+    return std::pair<Pt, Pt>{e, h};
   };
-  auto weapon = [&](P h, double forearmAngle) {
+  auto weapon = [&](Pt h, double forearmAngle) {
     if (p.weapon == Weapon::none) return;
     const double ang = std::isnan(p.weaponAbs) ? forearmAngle + p.weaponTurn : p.weaponAbs;
-    P d = dirDown(ang);
+    Pt d = dirDown(ang);
     if (p.weapon == Weapon::spear) {
       const double back = 90 * u, front = 80 * u;
-      P s{h.x - d.x * back, h.y - d.y * back}, e{h.x + d.x * front, h.y + d.y * front};
+      Pt s{h.x - d.x * back, h.y - d.y * back}, e{h.x + d.x * front, h.y + d.y * front};
       limb(cr, s.x, s.y, e.x, e.y, 6 * u, kWood, 1.6 * u);
-      // Flint head.
-      P n{-d.y, d.x};
-      cairo_move_to(cr, e.x + d.x * 26 * u, e.y + d.y * 26 * u);
-      cairo_line_to(cr, e.x + n.x * 8 * u, e.y + n.y * 8 * u);
-      cairo_line_to(cr, e.x - d.x * 4 * u, e.y - d.y * 4 * u);
-      cairo_line_to(cr, e.x - n.x * 8 * u, e.y - n.y * 8 * u);
-      cairo_close_path(cr);
-      fillStroke(cr, kFlint, kInk, 1.8 * u);
+      spearHead(cr, e, d, 26 * u, 8 * u, 4 * u, 1.8 * u);
       limb(cr, e.x - d.x * 6 * u, e.y - d.y * 6 * u, e.x - d.x * 14 * u, e.y - d.y * 14 * u, 8 * u,
            hex(0x6B4A2A), 1.2 * u);
       return;
     }
     const bool big = p.weapon == Weapon::bigClub;
     const double len = (big ? 78 : 66) * u, grip = 10 * u, thick = (big ? 15 : 11) * u;
-    P s{h.x - d.x * grip, h.y - d.y * grip}, e{h.x + d.x * len, h.y + d.y * len};
-    P n{-d.y, d.x};
+    Pt s{h.x - d.x * grip, h.y - d.y * grip}, e{h.x + d.x * len, h.y + d.y * len};
+    Pt n{-d.y, d.x};
     cairo_move_to(cr, s.x + n.x * 3.5 * u, s.y + n.y * 3.5 * u);
     cairo_line_to(cr, e.x + n.x * thick, e.y + n.y * thick);
     cairo_arc_negative(cr, e.x, e.y, thick, std::atan2(n.y, n.x), std::atan2(n.y, n.x) - kPi);
@@ -189,7 +181,7 @@ void drawPerson(cairo_t* cr, double cx, double gy, double u, const Look& look, c
     if (big) {
       // Knots.
       for (double t : {0.55, 0.8}) {
-        P k{s.x + (e.x - s.x) * t + n.x * thick * 0.5, s.y + (e.y - s.y) * t + n.y * thick * 0.5};
+        Pt k{s.x + (e.x - s.x) * t + n.x * thick * 0.5, s.y + (e.y - s.y) * t + n.y * thick * 0.5};
         cairo_arc(cr, k.x, k.y, 3 * u, 0, 2 * kPi);
         setColor(cr, hex(0x3E250F));
         cairo_fill(cr);
@@ -199,18 +191,11 @@ void drawPerson(cairo_t* cr, double cx, double gy, double u, const Look& look, c
       cairo_save(cr);
       cairo_translate(cr, e.x - d.x * 4 * u, e.y - d.y * 4 * u);
       cairo_rotate(cr, std::atan2(d.y, d.x));
-      cairo_move_to(cr, -9 * u, -7 * u);
-      cairo_line_to(cr, 10 * u, -15 * u);
-      cairo_line_to(cr, 13 * u, 0);
-      cairo_line_to(cr, 10 * u, 15 * u);
-      cairo_line_to(cr, -9 * u, 7 * u);
-      cairo_close_path(cr);
+      polygon(cr, {{-9 * u, -7 * u}, {10 * u, -15 * u}, {13 * u, 0}, {10 * u, 15 * u}, {-9 * u, 7 * u}});
       fillStroke(cr, hex(0x9A958A), kInk, 2 * u);
       cairo_move_to(cr, -6 * u, -8 * u);
       cairo_line_to(cr, -6 * u, 8 * u);
-      setColor(cr, hex(0xD9C29A));
-      cairo_set_line_width(cr, 3 * u);
-      cairo_stroke(cr);
+      strokeColor(cr, hex(0xD9C29A), 3 * u);
       cairo_restore(cr);
     }
   };
@@ -260,9 +245,7 @@ void drawPerson(cairo_t* cr, double cx, double gy, double u, const Look& look, c
     // Rope belt.
     cairo_move_to(cr, -21 * u, -4 * u);
     cairo_line_to(cr, 22 * u, -2 * u);
-    setColor(cr, hex(0x4A3018));
-    cairo_set_line_width(cr, 4.5 * u);
-    cairo_stroke(cr);
+    strokeColor(cr, hex(0x4A3018), 4.5 * u);
   }
   cairo_restore(cr);
 
@@ -270,7 +253,7 @@ void drawPerson(cairo_t* cr, double cx, double gy, double u, const Look& look, c
 
   // Head.
   const double ha = p.lean + p.headTilt;
-  const P hc{sh.x + (8 * u + headR) * std::sin(ha), sh.y - (8 * u + headR) * std::cos(ha)};
+  const Pt hc{sh.x + (8 * u + headR) * std::sin(ha), sh.y - (8 * u + headR) * std::cos(ha)};
   limb(cr, sh.x, sh.y, hc.x, hc.y, 12 * u, kSkin, rim);
   cairo_save(cr);
   cairo_translate(cr, hc.x, hc.y);
@@ -303,9 +286,7 @@ void drawPerson(cairo_t* cr, double cx, double gy, double u, const Look& look, c
   } else {
     cairo_move_to(cr, 9 * u, 12 * u);
     cairo_line_to(cr, 16 * u, 11 * u);
-    setColor(cr, hex(0x6A3A22));
-    cairo_set_line_width(cr, 2 * u);
-    cairo_stroke(cr);
+    strokeColor(cr, hex(0x6A3A22), 2 * u);
   }
   // Hair on top.
   cairo_move_to(cr, -headR - 2 * u, -2 * u);
@@ -315,9 +296,7 @@ void drawPerson(cairo_t* cr, double cx, double gy, double u, const Look& look, c
   if (look.headband) {
     cairo_move_to(cr, -headR - 1 * u, -6 * u);
     cairo_curve_to(cr, -6 * u, -16 * u, 10 * u, -17 * u, headR * 0.95, -11 * u);
-    setColor(cr, look.band);
-    cairo_set_line_width(cr, 6 * u);
-    cairo_stroke(cr);
+    strokeColor(cr, look.band, 6 * u);
     // Loose ends of the band behind the head.
     cairo_move_to(cr, -headR, -6 * u);
     cairo_curve_to(cr, -headR - 10 * u, -4 * u, -headR - 14 * u, 4 * u, -headR - 20 * u, 6 * u);
@@ -350,31 +329,16 @@ Pose runPose(double phase, Weapon w) {
   return p;
 }
 
-const Look kHunter = [] {
-  Look l;
-  l.headband = true;
-  return l;
-}();
-const Look kBrute = [] {
-  Look l;
-  l.fur = hex(0x6E6458);
-  l.furDark = hex(0x463E36);
-  l.spots = hex(0x2F2924);
-  l.hair = hex(0x24170F);
-  l.beard = true;
-  return l;
-}();
-const Look kThrower = [] {
-  Look l;
-  l.fur = hex(0x8C5A3A);
-  l.furDark = hex(0x593521);
-  l.spots = hex(0xD8C3A0);
-  l.hair = hex(0x1E130C);
-  l.beard = true;
-  l.headband = true;
-  l.band = hex(0xD9A441);
-  return l;
-}();
+const Look kHunter{.headband = true};
+const Look kBrute{
+    .fur = hex(0x6E6458), .furDark = hex(0x463E36), .spots = hex(0x2F2924), .hair = hex(0x24170F), .beard = true};
+const Look kThrower{.fur = hex(0x8C5A3A),
+                    .furDark = hex(0x593521),
+                    .spots = hex(0xD8C3A0),
+                    .hair = hex(0x1E130C),
+                    .beard = true,
+                    .headband = true,
+                    .band = hex(0xD9A441)};
 
 // The hunter: frames 220 × 300, feet 3 px above the frame's bottom.
 constexpr int kHunterW = 220, kHunterH = 300;
@@ -458,9 +422,7 @@ void hunterSheets() {
     if (i == 3) {
       // A swish behind the club at the blow.
       cairo_arc(cr, 172, 110, 130, -1.9, 0.2);
-      setColor(cr, hex(0xFFF2C8, 0.55));
-      cairo_set_line_width(cr, 6);
-      cairo_stroke(cr);
+      strokeColor(cr, hex(0xFFF2C8, 0.55), 6);
     }
   });
 }
@@ -526,12 +488,7 @@ void thrower() {
   Canvas c(300, 18);
   cairo_t* cr = c.cr;
   limb(cr, 8, 9, 262, 9, 5, kWood, 1.5);
-  cairo_move_to(cr, 296, 9);
-  cairo_line_to(cr, 262, 2);
-  cairo_line_to(cr, 252, 9);
-  cairo_line_to(cr, 262, 16);
-  cairo_close_path(cr);
-  fillStroke(cr, kFlint, kInk, 1.5);
+  spearHead(cr, {262, 9}, {1, 0}, 34, 7, 10, 1.5);
   limb(cr, 246, 9, 256, 9, 8, hex(0x6B4A2A), 1);
   save(c, "enemy_spearman_primal_spear.png");
 }
@@ -544,10 +501,10 @@ void wolf() {
     const double bob = 4 * std::sin(2 * ph);
     const double bodyY = 66 + bob;
     auto legAt = [&](double hx, double hy, double a, double knee, Rgba col, bool front) {
-      P d1 = dirDown(a), d2 = dirDown(a + (front ? knee : -knee));
+      Pt d1 = dirDown(a), d2 = dirDown(a + (front ? knee : -knee));
       const double L1 = 32, L2 = 34;
-      P k{hx + L1 * d1.x, hy + L1 * d1.y};
-      P f{k.x + L2 * d2.x, k.y + L2 * d2.y};
+      Pt k{hx + L1 * d1.x, hy + L1 * d1.y};
+      Pt f{k.x + L2 * d2.x, k.y + L2 * d2.y};
       if (f.y > 136) {  // keep paws above the bottom
         const double dy = f.y - 136;
         k.y -= dy * 0.5, f.y = 136;
@@ -599,10 +556,7 @@ void wolf() {
     cairo_close_path(cr);
     fillStroke(cr, fur, kInk, 2.2);
     // Open jaw with teeth.
-    cairo_move_to(cr, 206, hy + 16);
-    cairo_line_to(cr, 228, hy + 14);
-    cairo_line_to(cr, 220, hy + 22);
-    cairo_close_path(cr);
+    polygon(cr, {{206, hy + 16}, {228, hy + 14}, {220, hy + 22}});
     fillStroke(cr, hex(0x7A2A22), kInk, 1.5);
     setColor(cr, hex(0xF4EEDC));
     cairo_move_to(cr, 222, hy + 14);
@@ -610,20 +564,13 @@ void wolf() {
     cairo_line_to(cr, 226, hy + 14);
     cairo_fill(cr);
     // Ears, nose, eye.
-    cairo_move_to(cr, 182, hy - 8);
-    cairo_line_to(cr, 184, hy - 30);
-    cairo_line_to(cr, 196, hy - 12);
-    cairo_close_path(cr);
+    polygon(cr, {{182, hy - 8}, {184, hy - 30}, {196, hy - 12}});
     fillStroke(cr, furBack, kInk, 2);
     cairo_arc(cr, 233, hy + 5, 3.5, 0, 2 * kPi);
     setColor(cr, kInk);
     cairo_fill(cr);
     cairo_arc(cr, 205, hy - 3, 3, 0, 2 * kPi);
-    setColor(cr, hex(0xF2C230));
-    cairo_fill_preserve(cr);
-    setColor(cr, kInk);
-    cairo_set_line_width(cr, 1.2);
-    cairo_stroke(cr);
+    fillStroke(cr, hex(0xF2C230), kInk, 1.2);
     (void)hx;
   });
 }
@@ -635,15 +582,7 @@ void icon(const std::string& name, Rgba ring, const std::function<void(cairo_t*)
   Canvas c(128, 128);
   cairo_t* cr = c.cr;
   cairo_arc(cr, 64, 64, 58, 0, 2 * kPi);
-  cairo_pattern_t* g = cairo_pattern_create_radial(54, 50, 6, 64, 64, 60);
-  addStop(g, 0, hex(0x6A4A2C));
-  addStop(g, 1, hex(0x2E1D10));
-  cairo_set_source(cr, g);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(g);
-  setColor(cr, ring);
-  cairo_set_line_width(cr, 6);
-  cairo_stroke(cr);
+  fillGradientStroke(cr, radialGradient(54, 50, 6, 64, 64, 60, {{0, hex(0x6A4A2C)}, {1, hex(0x2E1D10)}}), ring, 6);
   draw(cr);
   save(c, name);
 }
@@ -656,10 +595,7 @@ void icons() {
     cairo_translate(cr, 64, 64);
     cairo_rotate(cr, -0.8);
     limb(cr, 0, 40, 0, -10, 10, kWood, 2.5);
-    cairo_move_to(cr, -16, -8);
-    cairo_line_to(cr, -2, -42);
-    cairo_line_to(cr, 16, -8);
-    cairo_close_path(cr);
+    polygon(cr, {{-16, -8}, {-2, -42}, {16, -8}});
     fillStroke(cr, hex(0xA8A398), kInk, 3);
     limb(cr, -9, -6, 9, -6, 5, hex(0xD9C29A), 1.5);
     cairo_restore(cr);
@@ -669,39 +605,21 @@ void icons() {
     cairo_translate(cr, 64, 64);
     cairo_rotate(cr, 0.8);
     limb(cr, 0, 46, 0, -24, 6, kWood, 2);
-    cairo_move_to(cr, 0, -48);
-    cairo_line_to(cr, -10, -22);
-    cairo_line_to(cr, 10, -22);
-    cairo_close_path(cr);
+    polygon(cr, {{0, -48}, {-10, -22}, {10, -22}});
     fillStroke(cr, kFlint, kInk, 2.5);
     cairo_restore(cr);
   });
-  icon("player_icon_jump.png", gold, [](cairo_t* cr) {
-    cairo_move_to(cr, 64, 22);
-    cairo_line_to(cr, 96, 60);
-    cairo_line_to(cr, 76, 60);
-    cairo_line_to(cr, 76, 100);
-    cairo_line_to(cr, 52, 100);
-    cairo_line_to(cr, 52, 60);
-    cairo_line_to(cr, 32, 60);
-    cairo_close_path(cr);
-    fillStroke(cr, hex(0x9BD36A), kInk, 3.5);
-  });
-  icon("player_icon_nojump.png", hex(0xE2503B), [](cairo_t* cr) {
-    cairo_move_to(cr, 64, 22);
-    cairo_line_to(cr, 96, 60);
-    cairo_line_to(cr, 76, 60);
-    cairo_line_to(cr, 76, 100);
-    cairo_line_to(cr, 52, 100);
-    cairo_line_to(cr, 52, 60);
-    cairo_line_to(cr, 32, 60);
-    cairo_close_path(cr);
-    fillStroke(cr, hex(0x9A8E80), kInk, 3.5);
+  // The jump icons' arrow, pointing up.
+  auto arrow = [](cairo_t* cr, Rgba fill) {
+    polygon(cr, {{64, 22}, {96, 60}, {76, 60}, {76, 100}, {52, 100}, {52, 60}, {32, 60}});
+    fillStroke(cr, fill, kInk, 3.5);
+  };
+  icon("player_icon_jump.png", gold, [&](cairo_t* cr) { arrow(cr, hex(0x9BD36A)); });
+  icon("player_icon_nojump.png", hex(0xE2503B), [&](cairo_t* cr) {
+    arrow(cr, hex(0x9A8E80));
     cairo_move_to(cr, 28, 28);
     cairo_line_to(cr, 100, 100);
-    setColor(cr, hex(0xE2503B));
-    cairo_set_line_width(cr, 10);
-    cairo_stroke(cr);
+    strokeColor(cr, hex(0xE2503B), 10);
   });
 }
 
@@ -714,16 +632,8 @@ void pickups() {
     cairo_line_to(cr, 62, 140);
     cairo_curve_to(cr, 52, 110, 48, 50, 70, 6);
     cairo_close_path(cr);
-    cairo_pattern_t* g = cairo_pattern_create_linear(50, 0, 90, 0);
-    addStop(g, 0, hex(0xB8793A));
-    addStop(g, 0.5, hex(0xF2C27A));
-    addStop(g, 1, hex(0x8A5424));
-    cairo_set_source(cr, g);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(g);
-    setColor(cr, kInk);
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
+    fillGradientStroke(cr, linearGradient(50, 0, 90, 0, {{0, hex(0xB8793A)}, {0.5, hex(0xF2C27A)}, {1, hex(0x8A5424)}}),
+                       kInk, 3);
     limb(cr, 40, 146, 100, 146, 10, hex(0x8A5424), 2.5);
     limb(cr, 70, 150, 70, 182, 12, hex(0x5E3A1A), 2.5);
     cairo_arc(cr, 70, 188, 9, 0, 2 * kPi);
@@ -734,12 +644,7 @@ void pickups() {
     Canvas c(48, 400);
     cairo_t* cr = c.cr;
     limb(cr, 24, 60, 24, 392, 8, kWood, 2);
-    cairo_move_to(cr, 24, 4);
-    cairo_line_to(cr, 38, 50);
-    cairo_line_to(cr, 24, 66);
-    cairo_line_to(cr, 10, 50);
-    cairo_close_path(cr);
-    fillStroke(cr, kFlint, kInk, 2.5);
+    spearHead(cr, {24, 50}, {0, -1}, 46, 14, 16, 2.5);
     limb(cr, 24, 62, 24, 80, 12, hex(0x6B4A2A), 1.5);
     save(c, "spear_item.png");
   }
@@ -748,9 +653,7 @@ void pickups() {
     cairo_t* cr = c.cr;
     cairo_move_to(cr, 20, 20);
     cairo_curve_to(cr, 30, 80, 98, 80, 108, 20);
-    setColor(cr, hex(0x5E3A1A));
-    cairo_set_line_width(cr, 5);
-    cairo_stroke(cr);
+    strokeColor(cr, hex(0x5E3A1A), 5);
     const double beads[][2] = {{30, 52}, {44, 64}, {84, 64}, {98, 52}};
     for (auto& b : beads) {
       cairo_arc(cr, b[0], b[1], 8, 0, 2 * kPi);
@@ -763,25 +666,15 @@ void pickups() {
     fillStroke(cr, hex(0xF2E6C8), kInk, 3);
     cairo_move_to(cr, 58, 76);
     cairo_line_to(cr, 72, 76);
-    setColor(cr, hex(0x5E3A1A));
-    cairo_set_line_width(cr, 5);
-    cairo_stroke(cr);
+    strokeColor(cr, hex(0x5E3A1A), 5);
     save(c, "1_amulet.png");
   }
   {  // Scroll: a rolled hide tied with a cord.
     Canvas c(112, 124);
     cairo_t* cr = c.cr;
     roundedRect(cr, 24, 10, 64, 104, 10);
-    cairo_pattern_t* g = cairo_pattern_create_linear(24, 0, 88, 0);
-    addStop(g, 0, hex(0xB88A55));
-    addStop(g, 0.45, hex(0xF0D7A0));
-    addStop(g, 1, hex(0xA67640));
-    cairo_set_source(cr, g);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(g);
-    setColor(cr, kInk);
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
+    fillGradientStroke(
+        cr, linearGradient(24, 0, 88, 0, {{0, hex(0xB88A55)}, {0.45, hex(0xF0D7A0)}, {1, hex(0xA67640)}}), kInk, 3);
     for (double y : {10.0, 114.0}) {
       ellipse(cr, 56, y, 36, 8);
       fillStroke(cr, hex(0xD9B57C), kInk, 3);
@@ -807,7 +700,7 @@ void pickups() {
 // A rough rock: a jittered closed outline with a light top and a dark bottom.
 void rock(cairo_t* cr, Rng& rng, double cx, double by, double rw, double rh, Rgba base) {
   const int n = 14;
-  std::vector<P> pts;
+  std::vector<Pt> pts;
   for (int k = 0; k < n; ++k) {
     const double a = kPi + kPi * k / (n - 1);  // upper half, left to right
     const double j = rng.range(0.86, 1.08);
@@ -817,23 +710,14 @@ void rock(cairo_t* cr, Rng& rng, double cx, double by, double rw, double rh, Rgb
   for (auto& p : pts) cairo_line_to(cr, p.x, p.y);
   cairo_line_to(cr, cx + rw, by);
   cairo_close_path(cr);
-  cairo_pattern_t* g = cairo_pattern_create_linear(0, by - rh, 0, by);
-  addStop(g, 0, mix(base, hex(0xFFFFFF), 0.25));
-  addStop(g, 0.6, base);
-  addStop(g, 1, mix(base, hex(0x000000), 0.45));
-  cairo_set_source(cr, g);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(g);
-  setColor(cr, kInk);
-  cairo_set_line_width(cr, std::max(2.0, rw * 0.04));
-  cairo_stroke(cr);
+  const auto shade = linearGradient(
+      0, by - rh, 0, by, {{0, mix(base, hex(0xFFFFFF), 0.25)}, {0.6, base}, {1, mix(base, hex(0x000000), 0.45)}});
+  fillGradientStroke(cr, shade, kInk, std::max(2.0, rw * 0.04));
   // A crack.
   cairo_move_to(cr, cx + rng.range(-0.3, 0.1) * rw, by - rh * 0.8);
   cairo_line_to(cr, cx + rng.range(-0.1, 0.2) * rw, by - rh * 0.45);
   cairo_line_to(cr, cx + rng.range(0.0, 0.35) * rw, by - rh * 0.25);
-  setColor(cr, mix(base, kInk, 0.6));
-  cairo_set_line_width(cr, std::max(1.5, rw * 0.025));
-  cairo_stroke(cr);
+  strokeColor(cr, mix(base, kInk, 0.6), std::max(1.5, rw * 0.025));
 }
 
 void grassTuft(cairo_t* cr, Rng& rng, double x, double y, double h, Rgba col) {
@@ -841,9 +725,7 @@ void grassTuft(cairo_t* cr, Rng& rng, double x, double y, double h, Rgba col) {
     const double a = rng.range(-0.6, 0.6), l = h * rng.range(0.6, 1.0);
     cairo_move_to(cr, x - 4 + k * 1.6, y);
     cairo_curve_to(cr, x + a * l * 0.3, y - l * 0.5, x + a * l * 0.8, y - l * 0.8, x + a * l, y - l);
-    setColor(cr, mix(col, hex(0x000000), rng.range(0, 0.3)));
-    cairo_set_line_width(cr, 2.4);
-    cairo_stroke(cr);
+    strokeColor(cr, mix(col, hex(0x000000), rng.range(0, 0.3)), 2.4);
   }
 }
 
@@ -866,14 +748,7 @@ void props() {
       // A horned skull.
       ellipse(cr, 85, 70, 34, 26);
       fillStroke(cr, hex(0xEDE2C8), kInk, 3);
-      cairo_move_to(cr, 56, 60);
-      cairo_curve_to(cr, 30, 50, 24, 30, 34, 14);
-      cairo_curve_to(cr, 40, 34, 52, 44, 64, 50);
-      fillStroke(cr, hex(0xD8C9A8), kInk, 3);
-      cairo_move_to(cr, 114, 60);
-      cairo_curve_to(cr, 140, 50, 146, 30, 136, 14);
-      cairo_curve_to(cr, 130, 34, 118, 44, 106, 50);
-      fillStroke(cr, hex(0xD8C9A8), kInk, 3);
+      hornPair(cr, 85, {{{56, 60}, {30, 50}, {24, 30}, {34, 14}, {40, 34}, {52, 44}, {64, 50}}}, hex(0xD8C9A8), 3);
       for (double x : {72.0, 98.0}) {
         ellipse(cr, x, 68, 8, 9);
         setColor(cr, kInk);
@@ -899,16 +774,9 @@ void props() {
     Canvas c(256, 256);
     cairo_t* cr = c.cr;
     cairo_arc(cr, 128, 128, 122, 0, 2 * kPi);
-    cairo_pattern_t* g = cairo_pattern_create_radial(92, 88, 10, 128, 128, 130);
-    addStop(g, 0, hex(0xC4B49A));
-    addStop(g, 0.55, hex(0x857562));
-    addStop(g, 1, hex(0x3F3328));
-    cairo_set_source(cr, g);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(g);
-    setColor(cr, kInk);
-    cairo_set_line_width(cr, 5);
-    cairo_stroke(cr);
+    fillGradientStroke(
+        cr, radialGradient(92, 88, 10, 128, 128, 130, {{0, hex(0xC4B49A)}, {0.55, hex(0x857562)}, {1, hex(0x3F3328)}}),
+        kInk, 5);
     Rng r2(77);
     for (int k = 0; k < 9; ++k) {
       const double a = r2.range(0, 2 * kPi), d = r2.range(20, 90);
@@ -922,25 +790,10 @@ void props() {
     Canvas c(130, 320);
     cairo_t* cr = c.cr;
     roundedRect(cr, 35, 40, 60, 278, 8);
-    cairo_pattern_t* g = cairo_pattern_create_linear(35, 0, 95, 0);
-    addStop(g, 0, hex(0x6E4420));
-    addStop(g, 0.4, hex(0xA8713A));
-    addStop(g, 1, hex(0x5A3518));
-    cairo_set_source(cr, g);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(g);
-    setColor(cr, kInk);
-    cairo_set_line_width(cr, 3.5);
-    cairo_stroke(cr);
+    fillGradientStroke(cr, linearGradient(35, 0, 95, 0, {{0, hex(0x6E4420)}, {0.4, hex(0xA8713A)}, {1, hex(0x5A3518)}}),
+                       kInk, 3.5);
     // Horns.
-    cairo_move_to(cr, 40, 48);
-    cairo_curve_to(cr, 10, 40, 4, 16, 14, 4);
-    cairo_curve_to(cr, 22, 24, 34, 30, 52, 36);
-    fillStroke(cr, hex(0xE6DAC0), kInk, 3);
-    cairo_move_to(cr, 90, 48);
-    cairo_curve_to(cr, 120, 40, 126, 16, 116, 4);
-    cairo_curve_to(cr, 108, 24, 96, 30, 78, 36);
-    fillStroke(cr, hex(0xE6DAC0), kInk, 3);
+    hornPair(cr, 65, {{{40, 48}, {10, 40}, {4, 16}, {14, 4}, {22, 24}, {34, 30}, {52, 36}}}, hex(0xE6DAC0), 3);
     for (int f = 0; f < 2; ++f) {
       const double y = 80 + f * 110;
       // Eyes, nose and mouth in red and white ochre.
@@ -951,10 +804,7 @@ void props() {
         setColor(cr, kInk);
         cairo_fill(cr);
       }
-      cairo_move_to(cr, 65, y + 6);
-      cairo_line_to(cr, 58, y + 26);
-      cairo_line_to(cr, 72, y + 26);
-      cairo_close_path(cr);
+      polygon(cr, {{65, y + 6}, {58, y + 26}, {72, y + 26}});
       fillStroke(cr, hex(0x8A5424), kInk, 2);
       roundedRect(cr, 46, y + 36, 38, 12, 5);
       fillStroke(cr, hex(0xB8322A), kInk, 2.5);
@@ -962,9 +812,7 @@ void props() {
         cairo_move_to(cr, 40, y + 58 + k * 4);
         cairo_line_to(cr, 90, y + 58 + k * 4);
       }
-      setColor(cr, hex(0x3E250F, 0.5));
-      cairo_set_line_width(cr, 2);
-      cairo_stroke(cr);
+      strokeColor(cr, hex(0x3E250F, 0.5), 2);
     }
     save(c, "1_totem_primal.png");
   }
@@ -972,28 +820,18 @@ void props() {
     Canvas c(256, 48);
     cairo_t* cr = c.cr;
     cairo_rectangle(cr, 0, 6, 256, 36);
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, 6, 0, 42);
-    addStop(g, 0, hex(0xC08A4E));
-    addStop(g, 0.35, hex(0x9A6634));
-    addStop(g, 1, hex(0x5A3A1C));
-    cairo_set_source(cr, g);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
+    fillGradient(cr, linearGradient(0, 6, 0, 42, {{0, hex(0xC08A4E)}, {0.35, hex(0x9A6634)}, {1, hex(0x5A3A1C)}}));
     for (double y : {6.0, 42.0}) {
       cairo_move_to(cr, 0, y);
       cairo_line_to(cr, 256, y);
     }
-    setColor(cr, kInk);
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
+    strokeColor(cr, kInk, 3);
     Rng r3(5);
     for (int k = 0; k < 7; ++k) {
       const double x = r3.range(0, 240), y = r3.range(14, 34);
       cairo_move_to(cr, x, y);
       cairo_line_to(cr, x + r3.range(20, 50), y + r3.range(-2, 2));
-      setColor(cr, hex(0x4A2E14, 0.6));
-      cairo_set_line_width(cr, 2);
-      cairo_stroke(cr);
+      strokeColor(cr, hex(0x4A2E14, 0.6), 2);
     }
     // Rope lashings at both ends, so cut tiles still end on a binding.
     for (double x : {20.0, 140.0}) {
@@ -1001,9 +839,7 @@ void props() {
         cairo_move_to(cr, x + k * 6, 4);
         cairo_line_to(cr, x + 6 + k * 6, 44);
       }
-      setColor(cr, hex(0xD9B87A));
-      cairo_set_line_width(cr, 3);
-      cairo_stroke(cr);
+      strokeColor(cr, hex(0xD9B87A), 3);
     }
     save(c, "platform_primal.png");
   }
@@ -1016,23 +852,13 @@ void props() {
     cairo_line_to(cr, 880, 420);
     cairo_line_to(cr, 0, 420);
     cairo_close_path(cr);
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, wl, 0, 420);
-    addStop(g, 0, hex(0x5E6B3A));
-    addStop(g, 0.3, hex(0x3F4A26));
-    addStop(g, 1, hex(0x1F2412));
-    cairo_set_source(cr, g);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
+    fillGradient(cr, linearGradient(0, wl, 0, 420, {{0, hex(0x5E6B3A)}, {0.3, hex(0x3F4A26)}, {1, hex(0x1F2412)}}));
     // Fading ends so the bog blends into the ground.
     for (int side = 0; side < 2; ++side) {
-      cairo_pattern_t* e = cairo_pattern_create_linear(side ? 880 : 0, 0, side ? 760 : 120, 0);
-      addStop(e, 0, hex(0x000000, 1));
-      addStop(e, 1, hex(0x000000, 0));
       cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
-      cairo_set_source(cr, e);
       cairo_rectangle(cr, side ? 760 : 0, wl - 10, 120, 100);
-      cairo_fill(cr);
-      cairo_pattern_destroy(e);
+      fillGradient(
+          cr, linearGradient(side ? 880 : 0, 0, side ? 760 : 120, 0, {{0, hex(0x000000, 1)}, {1, hex(0x000000, 0)}}));
       cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
     }
     Rng r4(31);
@@ -1049,9 +875,7 @@ void props() {
       const double top = r4.range(150, 290), bend = r4.range(-18, 18);
       cairo_move_to(cr, x, wl + 6);
       cairo_curve_to(cr, x, wl - 60, x + bend * 0.5, top + 40, x + bend, top);
-      setColor(cr, mix(hex(0x6B7F2E), hex(0x9AAE4E), r4.uniform()));
-      cairo_set_line_width(cr, 4);
-      cairo_stroke(cr);
+      strokeColor(cr, mix(hex(0x6B7F2E), hex(0x9AAE4E), r4.uniform()), 4);
       if (k % 3 == 0) {
         ellipse(cr, x + bend, top + 14, 5, 16);
         fillStroke(cr, hex(0x6A3E1E), kInk, 1.5);
@@ -1068,24 +892,14 @@ void props() {
     cairo_curve_to(cr, topX - 15, topY - 4, topX + 15, topY - 4, topX + 40, topY + 2);
     cairo_curve_to(cr, 540, topY + 20, 700, H - 60, 820, H);
     cairo_close_path(cr);
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, topY, 0, H);
-    addStop(g, 0, hex(0xA0927A));
-    addStop(g, 0.5, hex(0x7A6B55));
-    addStop(g, 1, hex(0x4A3E30));
-    cairo_set_source(cr, g);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(g);
-    setColor(cr, kInk);
-    cairo_set_line_width(cr, 4);
-    cairo_stroke(cr);
+    fillGradientStroke(
+        cr, linearGradient(0, topY, 0, H, {{0, hex(0xA0927A)}, {0.5, hex(0x7A6B55)}, {1, hex(0x4A3E30)}}), kInk, 4);
     // Grass along the surface.
     cairo_move_to(cr, 10, H - 6);
     cairo_curve_to(cr, 120, H - 66, 280, topY + 14, topX - 40, topY - 4);
     cairo_curve_to(cr, topX - 15, topY - 10, topX + 15, topY - 10, topX + 40, topY - 4);
     cairo_curve_to(cr, 540, topY + 14, 700, H - 66, 810, H - 6);
-    setColor(cr, hex(0x6E8F34));
-    cairo_set_line_width(cr, 12);
-    cairo_stroke(cr);
+    strokeColor(cr, hex(0x6E8F34), 12);
     Rng r5(9);
     for (int k = 0; k < 16; ++k) {
       const double x = r5.range(140, 680), y = r5.range(topY + 60, H - 20);
@@ -1159,6 +973,19 @@ void trees() {
   }
 }
 
+// A painted hand: the palm (radii rx, ry) and five spread fingers reaching from `from` to `to`
+// off its centre.
+void handPrint(cairo_t* cr, Pt at, double rx, double ry, double from, double to, double finger, Rgba color) {
+  setColor(cr, color);
+  ellipse(cr, at.x, at.y, rx, ry);
+  cairo_fill(cr);
+  for (int f = 0; f < 5; ++f) {
+    const double a = -2.4 + f * 0.45;
+    limb(cr, at.x + std::cos(a) * from, at.y + std::sin(a) * from, at.x + std::cos(a) * to, at.y + std::sin(a) * to,
+         finger, color, 0);
+  }
+}
+
 // A cave in a rock mound: picture 640 × 460, the mouth's floor at the bottom.
 void cave(const std::string& name, bool exit) {
   Canvas c(640, 460);
@@ -1170,23 +997,13 @@ void cave(const std::string& name, bool exit) {
   cairo_curve_to(cr, 360, 40, 470, 90, 540, 170);
   cairo_curve_to(cr, 600, 240, 630, 360, 632, 460);
   cairo_close_path(cr);
-  cairo_pattern_t* g = cairo_pattern_create_linear(0, 60, 0, 460);
-  addStop(g, 0, hex(0xA39580));
-  addStop(g, 0.5, hex(0x7E705C));
-  addStop(g, 1, hex(0x514538));
-  cairo_set_source(cr, g);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(g);
-  setColor(cr, kInk);
-  cairo_set_line_width(cr, 5);
-  cairo_stroke(cr);
+  fillGradientStroke(cr, linearGradient(0, 60, 0, 460, {{0, hex(0xA39580)}, {0.5, hex(0x7E705C)}, {1, hex(0x514538)}}),
+                     kInk, 5);
   // Moss on top.
   cairo_move_to(cr, 90, 190);
   cairo_curve_to(cr, 150, 110, 240, 70, 330, 60);
   cairo_curve_to(cr, 420, 60, 490, 110, 530, 160);
-  setColor(cr, hex(0x6E8F34));
-  cairo_set_line_width(cr, 14);
-  cairo_stroke(cr);
+  strokeColor(cr, hex(0x6E8F34), 14);
   for (int k = 0; k < 12; ++k)
     rock(cr, r, r.range(80, 560), r.range(180, 440), r.range(16, 36), r.range(10, 24), hex(0x8F826E));
   // The mouth: dark, deeper inside.
@@ -1194,37 +1011,19 @@ void cave(const std::string& name, bool exit) {
   cairo_curve_to(cr, 190, 330, 250, 220, 320, 215);
   cairo_curve_to(cr, 390, 220, 450, 330, 440, 460);
   cairo_close_path(cr);
-  cairo_pattern_t* m = cairo_pattern_create_radial(320, 400, 20, 320, 380, 200);
-  addStop(m, 0, exit ? hex(0x5A2A10) : hex(0x140C08));
-  addStop(m, 0.6, hex(0x24160E));
-  addStop(m, 1, hex(0x3A2A1E));
-  cairo_set_source(cr, m);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(m);
-  setColor(cr, kInk);
-  cairo_set_line_width(cr, 6);
-  cairo_stroke(cr);
+  const auto dark =
+      radialGradient(320, 400, 20, 320, 380, 200,
+                     {{0, exit ? hex(0x5A2A10) : hex(0x140C08)}, {0.6, hex(0x24160E)}, {1, hex(0x3A2A1E)}});
+  fillGradientStroke(cr, dark, kInk, 6);
   // Ochre hand prints and animals on the rock: the exit cave is a painted sanctuary.
-  setColor(cr, hex(0xB8322A, 0.85));
-  const double hands[][2] = {{140, 300}, {500, 290}, {470, 230}};
-  for (int k = 0; k < (exit ? 3 : 1); ++k) {
-    const double x = hands[k][0], y = hands[k][1];
-    ellipse(cr, x, y, 12, 14);
-    cairo_fill(cr);
-    for (int f = 0; f < 5; ++f) {
-      const double a = -2.4 + f * 0.45;
-      limb(cr, x + std::cos(a) * 10, y + std::sin(a) * 10, x + std::cos(a) * 24, y + std::sin(a) * 24, 5,
-           hex(0xB8322A, 0.85), 0);
-    }
-  }
+  const Pt hands[] = {{140, 300}, {500, 290}, {470, 230}};
+  for (int k = 0; k < (exit ? 3 : 1); ++k) handPrint(cr, hands[k], 12, 14, 10, 24, 5, hex(0xB8322A, 0.85));
   if (exit) {
     // A painted bison over the mouth.
     cairo_save(cr);
     cairo_translate(cr, 320, 150);
     ellipse(cr, 0, 0, 44, 22);
-    setColor(cr, hex(0x2B1A10, 0.8));
-    cairo_set_line_width(cr, 5);
-    cairo_stroke(cr);
+    strokeColor(cr, hex(0x2B1A10, 0.8), 5);
     for (double x : {-28.0, -12.0, 16.0, 30.0}) limb(cr, x, 16, x + 2, 36, 4, hex(0x2B1A10, 0.8), 0);
     ellipse(cr, 48, -6, 12, 10);
     cairo_stroke(cr);
@@ -1277,18 +1076,8 @@ void flag(const std::string& name, Rgba banner, bool exam) {
   }
   // Banner: a hide stretched between two sticks, ragged at the end.
   limb(cr, 40, 70, 270, 80, 6, kWoodDark, 2);
-  cairo_move_to(cr, 46, 76);
-  cairo_line_to(cr, 262, 84);
-  cairo_line_to(cr, 256, 200);
-  cairo_line_to(cr, 232, 230);
-  cairo_line_to(cr, 208, 206);
-  cairo_line_to(cr, 180, 240);
-  cairo_line_to(cr, 150, 212);
-  cairo_line_to(cr, 120, 244);
-  cairo_line_to(cr, 92, 214);
-  cairo_line_to(cr, 66, 236);
-  cairo_line_to(cr, 46, 220);
-  cairo_close_path(cr);
+  polygon(cr, {{46, 76}, {262, 84}, {256, 200}, {232, 230}, {208, 206}, {180, 240}, {150, 212}, {120, 244}, {92, 214},
+               {66, 236}, {46, 220}});
   fillStroke(cr, banner, kInk, 4);
   // A painted sign: a sun for the finish, an eye for the exam.
   if (exam) {
@@ -1319,37 +1108,33 @@ void fern(const std::string& builtin) {
     const int w = int(2 * std::abs(ax) + 2 * m), h = int(2 * std::abs(ay) + 2 * m);
     Canvas c(w, h);
     cairo_t* cr = c.cr;
-    const P root{w / 2.0 - ax, h / 2.0 + ay}, tip{w / 2.0 + ax, h / 2.0 - ay};
+    const Pt root{w / 2.0 - ax, h / 2.0 + ay}, tip{w / 2.0 + ax, h / 2.0 - ay};
     const double len = std::hypot(tip.x - root.x, tip.y - root.y);
-    const P d{(tip.x - root.x) / len, (tip.y - root.y) / len}, n{-d.y, d.x};
+    const Pt d{(tip.x - root.x) / len, (tip.y - root.y) / len}, n{-d.y, d.x};
     // A slight arch: the midrib bends to one side.
     auto at = [&](double t) {
       const double bow = std::sin(t * kPi) * len * 0.08;
-      return P{root.x + d.x * len * t + n.x * bow, root.y + d.y * len * t + n.y * bow};
+      return Pt{root.x + d.x * len * t + n.x * bow, root.y + d.y * len * t + n.y * bow};
     };
     const Rgba leaf = mix(hex(0x3E7A2E), hex(0x6FA33E), k / 4.0);
     for (int i = 1; i < 14; ++i) {
       const double t = i / 14.0;
-      const P q = at(t);
+      const Pt q = at(t);
       const double l = (1 - t) * 0.3 * len + 6;
       for (int side : {-1, 1}) {
-        const P e{q.x + (n.x * side * 0.9 + d.x * 0.45) * l, q.y + (n.y * side * 0.9 + d.y * 0.45) * l};
+        const Pt e{q.x + (n.x * side * 0.9 + d.x * 0.45) * l, q.y + (n.y * side * 0.9 + d.y * 0.45) * l};
         cairo_move_to(cr, q.x, q.y);
         cairo_curve_to(cr, q.x + n.x * side * l * 0.3, q.y + n.y * side * l * 0.3, e.x - d.x * l * 0.2,
                        e.y - d.y * l * 0.2, e.x, e.y);
-        setColor(cr, mix(leaf, hex(0x000000), side > 0 ? 0.15 : 0));
-        cairo_set_line_width(cr, 5.5 - 3 * t);
-        cairo_stroke(cr);
+        strokeColor(cr, mix(leaf, hex(0x000000), side > 0 ? 0.15 : 0), 5.5 - 3 * t);
       }
     }
     cairo_move_to(cr, root.x, root.y);
     for (int i = 1; i <= 20; ++i) {
-      const P q = at(i / 20.0);
+      const Pt q = at(i / 20.0);
       cairo_line_to(cr, q.x, q.y);
     }
-    setColor(cr, hex(0x2E5A22));
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
+    strokeColor(cr, hex(0x2E5A22), 3);
     c.save(builtin + "/assets/images/fern/part" + std::to_string(k + 1) + ".png");
   }
   const std::string rig = builtin + "/assets/images/fern/fern.json";
@@ -1371,38 +1156,15 @@ void examSkin() {
   for (int k = 7; k >= 0; --k) cairo_line_to(cr, 60 + k * 89.5, 431 + r.range(-8, 12));
   for (int k = 3; k >= 1; --k) cairo_line_to(cr, 60 + r.range(-10, 8), 40 + k * 97.75);
   cairo_close_path(cr);
-  cairo_pattern_t* g = cairo_pattern_create_linear(0, 30, 0, 440);
-  addStop(g, 0, hex(0x6E6458));
-  addStop(g, 1, hex(0x3E3630));
-  cairo_set_source(cr, g);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(g);
-  setColor(cr, kInk);
-  cairo_set_line_width(cr, 6);
-  cairo_stroke(cr);
+  fillGradientStroke(cr, linearGradient(0, 30, 0, 440, {{0, hex(0x6E6458)}, {1, hex(0x3E3630)}}), kInk, 6);
   // Writing area.
   roundedRect(cr, 162, 127, 416, 236, 18);
-  setColor(cr, hex(0x221B16, 0.92));
-  cairo_fill_preserve(cr);
-  setColor(cr, hex(0xB88A3A));
-  cairo_set_line_width(cr, 3);
-  cairo_stroke(cr);
+  fillStroke(cr, hex(0x221B16, 0.92), hex(0xB88A3A), 3);
   // Carved signs around it in ochre: hands, suns and a running deer.
-  setColor(cr, hex(0xB8322A, 0.8));
-  for (auto [x, y] : std::vector<P>{{110, 110}, {700, 380}}) {
-    ellipse(cr, x, y, 14, 16);
-    cairo_fill(cr);
-    for (int f = 0; f < 5; ++f) {
-      const double a = -2.4 + f * 0.45;
-      limb(cr, x + std::cos(a) * 12, y + std::sin(a) * 12, x + std::cos(a) * 28, y + std::sin(a) * 28, 6,
-           hex(0xB8322A, 0.8), 0);
-    }
-  }
-  for (auto [x, y] : std::vector<P>{{700, 110}, {110, 380}}) {
+  for (Pt at : {Pt{110, 110}, Pt{700, 380}}) handPrint(cr, at, 14, 16, 12, 28, 6, hex(0xB8322A, 0.8));
+  for (auto [x, y] : std::vector<Pt>{{700, 110}, {110, 380}}) {
     cairo_arc(cr, x, y, 18, 0, 2 * kPi);
-    setColor(cr, hex(0xD9A441, 0.85));
-    cairo_set_line_width(cr, 5);
-    cairo_stroke(cr);
+    strokeColor(cr, hex(0xD9A441, 0.85), 5);
     for (int k = 0; k < 8; ++k) {
       const double a = k * kPi / 4;
       limb(cr, x + std::cos(a) * 24, y + std::sin(a) * 24, x + std::cos(a) * 32, y + std::sin(a) * 32, 4,
@@ -1458,13 +1220,8 @@ void backgrounds() {
   {  // Far: dawn sky, sun, snowy peaks and a smoking volcano far away.
     Canvas c(kBgW, kBgH);
     cairo_t* cr = c.cr;
-    cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, kBgH * 0.6);
-    addStop(sky, 0, hex(0x4E86B8));
-    addStop(sky, 0.55, hex(0x9CC2D6));
-    addStop(sky, 1, hex(0xF2D7A0));
-    cairo_set_source(cr, sky);
-    cairo_paint(cr);
-    cairo_pattern_destroy(sky);
+    paintGradient(cr,
+                  linearGradient(0, 0, 0, kBgH * 0.6, {{0, hex(0x4E86B8)}, {0.55, hex(0x9CC2D6)}, {1, hex(0xF2D7A0)}}));
     glow(cr, c.w, c.h, 30, hex(0xFFE7A8, 0.8), [](cairo_t* m) {
       cairo_arc(m, 1100, 230, 60, 0, 2 * kPi);
       cairo_fill(m);
@@ -1495,11 +1252,7 @@ void backgrounds() {
     cairo_fill(cr);
     cairo_restore(cr);
     // Volcano with a plume.
-    cairo_move_to(cr, 260, 470);
-    cairo_line_to(cr, 420, 300);
-    cairo_line_to(cr, 470, 300);
-    cairo_line_to(cr, 640, 470);
-    cairo_close_path(cr);
+    polygon(cr, {{260, 470}, {420, 300}, {470, 300}, {640, 470}});
     setColor(cr, hex(0x6E6A80));
     cairo_fill(cr);
     // A glow in the crater; the level file's smoke rises from it.
@@ -1523,10 +1276,7 @@ void backgrounds() {
       const double x = r.range(0, kBgW), h = r.range(50, 110);
       const double y = 400 + wave(x, {{2, 30, 1.5}, {4, 18, 0.2}, {11, 6, 0.9}}) + 8;
       for (double o : {-double(kBgW), 0.0, double(kBgW)}) {
-        cairo_move_to(cr, x + o - h * 0.22, y);
-        cairo_line_to(cr, x + o, y - h);
-        cairo_line_to(cr, x + o + h * 0.22, y);
-        cairo_close_path(cr);
+        polygon(cr, {{x + o - h * 0.22, y}, {x + o, y - h}, {x + o + h * 0.22, y}});
         setColor(cr, mix(hex(0x2E5A34), hex(0x41704A), r.uniform()));
         cairo_fill(cr);
       }
@@ -1537,28 +1287,17 @@ void backgrounds() {
     // From about the ground line down the hills turn into dark rock, which only shows through
     // the pits (the near layer covers the rest).
     // A hide tent on the hillside; the fire sprite burns beside it at (1496, 461).
-    cairo_move_to(cr, 1400, 466);
-    cairo_line_to(cr, 1436, 408);
-    cairo_line_to(cr, 1472, 466);
-    cairo_close_path(cr);
+    polygon(cr, {{1400, 466}, {1436, 408}, {1472, 466}});
     fillStroke(cr, hex(0xA8763E), hex(0x4A3018), 2.5);
-    cairo_move_to(cr, 1436, 466);
-    cairo_line_to(cr, 1428, 440);
-    cairo_line_to(cr, 1444, 440);
-    cairo_close_path(cr);
+    polygon(cr, {{1436, 466}, {1428, 440}, {1444, 440}});
     setColor(cr, hex(0x3A2414));
     cairo_fill(cr);
     limb(cr, 1430, 412, 1424, 398, 2, kWoodDark, 0);
     limb(cr, 1442, 412, 1448, 398, 2, kWoodDark, 0);
     // The ground line lies at 0.87 of the height (668 px).
-    cairo_pattern_t* pit = cairo_pattern_create_linear(0, 640, 0, kBgH);
-    addStop(pit, 0, hex(0x5A4632, 0));
-    addStop(pit, 0.25, hex(0x4A3A2A));
-    addStop(pit, 1, hex(0x120C08));
-    cairo_set_source(cr, pit);
     cairo_rectangle(cr, 0, 640, kBgW, kBgH - 640);
-    cairo_fill(cr);
-    cairo_pattern_destroy(pit);
+    fillGradient(cr,
+                 linearGradient(0, 640, 0, kBgH, {{0, hex(0x5A4632, 0)}, {0.25, hex(0x4A3A2A)}, {1, hex(0x120C08)}}));
     save(c, "bg_mid_primal.png");
   }
   {  // Near: the ground. Row 262.5 (350 of 1024) is the ground line.
@@ -1566,13 +1305,7 @@ void backgrounds() {
     cairo_t* cr = c.cr;
     const double gl = 262.5;
     cairo_rectangle(cr, 0, gl, kBgW, kBgH - gl);
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, gl, 0, kBgH);
-    addStop(g, 0, hex(0x8A6A3E));
-    addStop(g, 0.25, hex(0x6E5030));
-    addStop(g, 1, hex(0x3A2818));
-    cairo_set_source(cr, g);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
+    fillGradient(cr, linearGradient(0, gl, 0, kBgH, {{0, hex(0x8A6A3E)}, {0.25, hex(0x6E5030)}, {1, hex(0x3A2818)}}));
     Rng r(3);
     // Strata and stones in the earth.
     for (int k = 0; k < 120; ++k) {

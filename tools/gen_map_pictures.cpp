@@ -1,7 +1,6 @@
 // orvanta_gen_map_pictures <font folder> <built-in folder>: draws the chapter map (an old parchment
 // map of the ancient world) and its node pictures into <built-in folder>/assets/images/.
 #include <cairo.h>
-#include <pango/pangocairo.h>
 
 #include <algorithm>
 #include <cmath>
@@ -15,10 +14,6 @@ namespace orvanta::content_gen {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-
-struct Pt {
-  double x, y;
-};
 
 // A smooth closed curve through the points (Catmull-Rom turned into cubic Béziers).
 void smoothClosed(cairo_t* cr, const std::vector<Pt>& p) {
@@ -76,12 +71,7 @@ void text(cairo_t* cr, const std::string& s, double cx, double cy, double px, Rg
   st.px = px;
   st.weight = weight;
   st.letterSpacing = spacing;
-  PangoLayout* layout = makeLayout(cr, s, st);
-  cairo_new_path(cr);
-  layoutPathCentred(cr, layout, cx, cy);
-  setColor(cr, color);
-  cairo_fill(cr);
-  g_object_unref(layout);
+  fillText(cr, s, st, cx, cy, color);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -91,25 +81,17 @@ constexpr int kMapW = 1391, kMapH = 1131;
 
 void parchment(Surface& c) {
   cairo_t* cr = c.cr;
-  cairo_pattern_t* base = cairo_pattern_create_radial(kMapW * 0.5, kMapH * 0.45, 100, kMapW * 0.5, kMapH * 0.5, kMapW * 0.78);
-  addStop(base, 0, hex(0xF2E3BE));
-  addStop(base, 0.6, hex(0xE6CF9C));
-  addStop(base, 1, hex(0xB88E55));
-  cairo_set_source(cr, base);
-  cairo_paint(cr);
-  cairo_pattern_destroy(base);
+  paintGradient(cr, radialGradient(kMapW * 0.5, kMapH * 0.45, 100, kMapW * 0.5, kMapH * 0.5, kMapW * 0.78,
+                                   {{0, hex(0xF2E3BE)}, {0.6, hex(0xE6CF9C)}, {1, hex(0xB88E55)}}));
 
   // Age stains: soft brown clouds.
   Rng rng(1001);
   for (int i = 0; i < 36; ++i) {
     double x = rng.range(0, kMapW), y = rng.range(0, kMapH), r = rng.range(40, 190);
-    cairo_pattern_t* g = cairo_pattern_create_radial(x, y, 0, x, y, r);
-    addStop(g, 0, hex(0x9A6A30, rng.range(0.04, 0.11)));
-    addStop(g, 1, hex(0x9A6A30, 0));
-    cairo_set_source(cr, g);
+    const auto stain =
+        radialGradient(x, y, 0, x, y, r, {{0, hex(0x9A6A30, rng.range(0.04, 0.11))}, {1, hex(0x9A6A30, 0)}});
     cairo_arc(cr, x, y, r, 0, 2 * kPi);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
+    fillGradient(cr, stain);
   }
   // Long faint fibres of the skin.
   cairo_set_line_width(cr, 1);
@@ -137,12 +119,9 @@ void sea(cairo_t* cr, const std::vector<Pt>& shape) {
   }
   cairo_new_path(cr);
   smoothClosed(cr, shape);
-  cairo_pattern_t* water = cairo_pattern_create_linear(0, 0, 0, kMapH);
-  addStop(water, 0, hex(0x8FB0A8, 0.85));
-  addStop(water, 1, hex(0x7A9C98, 0.85));
-  cairo_set_source(cr, water);
+  const auto water = linearGradient(0, 0, 0, kMapH, {{0, hex(0x8FB0A8, 0.85)}, {1, hex(0x7A9C98, 0.85)}});
+  cairo_set_source(cr, water.get());
   cairo_fill_preserve(cr);
-  cairo_pattern_destroy(water);
   setColor(cr, hex(0x3E4E48, 0.8));
   cairo_set_line_width(cr, 2.2);
   cairo_stroke_preserve(cr);
@@ -172,9 +151,7 @@ void river(cairo_t* cr, const std::vector<Pt>& pts, double width) {
   setColor(cr, hex(0x3E4E48, 0.55));
   cairo_set_line_width(cr, width + 2.5);
   cairo_stroke_preserve(cr);
-  setColor(cr, hex(0x86A8A2, 0.95));
-  cairo_set_line_width(cr, width);
-  cairo_stroke(cr);
+  strokeColor(cr, hex(0x86A8A2, 0.95), width);
   cairo_restore(cr);
 }
 
@@ -182,17 +159,10 @@ void mountain(cairo_t* cr, double x, double base, double w, double h) {
   cairo_move_to(cr, x - w / 2, base);
   cairo_line_to(cr, x - w * 0.08, base - h);
   cairo_line_to(cr, x + w / 2, base);
-  setColor(cr, hex(0xC9A46A, 0.8));
-  cairo_fill_preserve(cr);
-  setColor(cr, hex(0x5A3A1C, 0.75));
-  cairo_set_line_width(cr, 1.6);
-  cairo_stroke(cr);
+  fillStroke(cr, hex(0xC9A46A, 0.8), hex(0x5A3A1C, 0.75), 1.6);
   // The shaded side: hatching.
   cairo_save(cr);
-  cairo_move_to(cr, x - w * 0.08, base - h);
-  cairo_line_to(cr, x + w / 2, base);
-  cairo_line_to(cr, x + w * 0.06, base);
-  cairo_close_path(cr);
+  polygon(cr, {{x - w * 0.08, base - h}, {x + w / 2, base}, {x + w * 0.06, base}});
   cairo_clip(cr);
   setColor(cr, hex(0x5A3A1C, 0.5));
   cairo_set_line_width(cr, 1);
@@ -210,36 +180,22 @@ void tree(cairo_t* cr, double x, double base, double h) {
   cairo_move_to(cr, x, base);
   cairo_line_to(cr, x, base - h * 0.3);
   cairo_stroke(cr);
-  cairo_move_to(cr, x - h * 0.28, base - h * 0.25);
-  cairo_line_to(cr, x, base - h);
-  cairo_line_to(cr, x + h * 0.28, base - h * 0.25);
-  cairo_close_path(cr);
-  setColor(cr, hex(0x6E7A44, 0.75));
-  cairo_fill_preserve(cr);
-  setColor(cr, hex(0x3E3418, 0.8));
-  cairo_stroke(cr);
+  polygon(cr, {{x - h * 0.28, base - h * 0.25}, {x, base - h}, {x + h * 0.28, base - h * 0.25}});
+  fillStroke(cr, hex(0x6E7A44, 0.75), hex(0x3E3418, 0.8), 1.5);
 }
 
 void pyramid(cairo_t* cr, double x, double base, double w) {
   double h = w * 0.62;
-  cairo_move_to(cr, x - w / 2, base);
-  cairo_line_to(cr, x, base - h);
-  cairo_line_to(cr, x + w * 0.12, base);
-  cairo_close_path(cr);
+  polygon(cr, {{x - w / 2, base}, {x, base - h}, {x + w * 0.12, base}});
   setColor(cr, hex(0xDDB870, 0.95));
   cairo_fill(cr);
-  cairo_move_to(cr, x + w * 0.12, base);
-  cairo_line_to(cr, x, base - h);
-  cairo_line_to(cr, x + w / 2, base);
-  cairo_close_path(cr);
+  polygon(cr, {{x + w * 0.12, base}, {x, base - h}, {x + w / 2, base}});
   setColor(cr, hex(0xA27A40, 0.95));
   cairo_fill(cr);
   cairo_move_to(cr, x - w / 2, base);
   cairo_line_to(cr, x, base - h);
   cairo_line_to(cr, x + w / 2, base);
-  setColor(cr, hex(0x5A3A1C, 0.85));
-  cairo_set_line_width(cr, 1.5);
-  cairo_stroke(cr);
+  strokeColor(cr, hex(0x5A3A1C, 0.85), 1.5);
 }
 
 void palm(cairo_t* cr, double x, double base, double h) {
@@ -265,10 +221,7 @@ void temple(cairo_t* cr, double x, double base, double w) {
   cairo_rectangle(cr, x - w / 2, base - h * 0.14, w, h * 0.14);
   cairo_fill(cr);
   // Pediment.
-  cairo_move_to(cr, x - w / 2 - 3, base - h * 0.8);
-  cairo_line_to(cr, x, base - h);
-  cairo_line_to(cr, x + w / 2 + 3, base - h * 0.8);
-  cairo_close_path(cr);
+  polygon(cr, {{x - w / 2 - 3, base - h * 0.8}, {x, base - h}, {x + w / 2 + 3, base - h * 0.8}});
   cairo_fill(cr);
   cairo_rectangle(cr, x - w / 2, base - h * 0.8, w, h * 0.08);
   cairo_fill(cr);
@@ -280,10 +233,7 @@ void temple(cairo_t* cr, double x, double base, double w) {
   cairo_fill(cr);
   setColor(cr, hex(0x5A3A1C, 0.85));
   cairo_set_line_width(cr, 1.2);
-  cairo_move_to(cr, x - w / 2 - 3, base - h * 0.8);
-  cairo_line_to(cr, x, base - h);
-  cairo_line_to(cr, x + w / 2 + 3, base - h * 0.8);
-  cairo_close_path(cr);
+  polygon(cr, {{x - w / 2 - 3, base - h * 0.8}, {x, base - h}, {x + w / 2 + 3, base - h * 0.8}});
   cairo_rectangle(cr, x - w / 2, base - h * 0.14, w, h * 0.14);
   for (int i = 0; i < cols; ++i) {
     double cx = x - w / 2 + w * (0.08 + 0.84 * i / (cols - 1));
@@ -301,11 +251,7 @@ void arch(cairo_t* cr, double x, double base, double w) {
   cairo_line_to(cr, x + w * 0.26, base);
   cairo_close_path(cr);
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-  setColor(cr, hex(0xC88A5A, 0.92));
-  cairo_fill_preserve(cr);
-  setColor(cr, hex(0x5A3A1C, 0.85));
-  cairo_set_line_width(cr, 1.4);
-  cairo_stroke(cr);
+  fillStroke(cr, hex(0xC88A5A, 0.92), hex(0x5A3A1C, 0.85), 1.4);
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
   cairo_move_to(cr, x - w / 2, base - h * 0.82);
   cairo_line_to(cr, x + w / 2, base - h * 0.82);
@@ -345,11 +291,7 @@ void compassRose(cairo_t* cr, double cx, double cy, double r) {
       double sgn = half == 0 ? 1 : -1;
       cairo_line_to(cr, cx + std::cos(side) * wdt * sgn, cy + std::sin(side) * wdt * sgn);
       cairo_close_path(cr);
-      setColor(cr, half == 0 ? hex(0x5A3A1C, 0.85) : hex(0xE8C878, 0.9));
-      cairo_fill_preserve(cr);
-      setColor(cr, hex(0x3A2410, 0.8));
-      cairo_set_line_width(cr, 1);
-      cairo_stroke(cr);
+      fillStroke(cr, half == 0 ? hex(0x5A3A1C, 0.85) : hex(0xE8C878, 0.9), hex(0x3A2410, 0.8), 1);
     }
   }
   text(cr, "С", cx, cy - r - 12, 18, hex(0x5A3A1C, 0.85));
@@ -358,19 +300,10 @@ void compassRose(cairo_t* cr, double cx, double cy, double r) {
 
 void frame(cairo_t* cr) {
   // Burnt, darkened edges.
-  for (int side = 0; side < 4; ++side) {
-    cairo_pattern_t* g;
-    double d = 70;
-    if (side == 0) g = cairo_pattern_create_linear(0, 0, d, 0);
-    else if (side == 1) g = cairo_pattern_create_linear(kMapW, 0, kMapW - d, 0);
-    else if (side == 2) g = cairo_pattern_create_linear(0, 0, 0, d);
-    else g = cairo_pattern_create_linear(0, kMapH, 0, kMapH - d);
-    addStop(g, 0, hex(0x4A2C10, 0.55));
-    addStop(g, 1, hex(0x4A2C10, 0));
-    cairo_set_source(cr, g);
-    cairo_paint(cr);
-    cairo_pattern_destroy(g);
-  }
+  const double d = 70;
+  const double edges[4][4] = {{0, 0, d, 0}, {kMapW, 0, kMapW - d, 0}, {0, 0, 0, d}, {0, kMapH, 0, kMapH - d}};
+  for (const auto& e : edges)
+    paintGradient(cr, linearGradient(e[0], e[1], e[2], e[3], {{0, hex(0x4A2C10, 0.55)}, {1, hex(0x4A2C10, 0)}}));
   setColor(cr, hex(0x5A3A1C, 0.85));
   cairo_set_line_width(cr, 3);
   cairo_rectangle(cr, 14, 14, kMapW - 28, kMapH - 28);
@@ -396,11 +329,7 @@ void frame(cairo_t* cr) {
   // Corner roundels.
   for (Pt p : {Pt{18, 18}, Pt{kMapW - 18.0, 18}, Pt{18, kMapH - 18.0}, Pt{kMapW - 18.0, kMapH - 18.0}}) {
     cairo_arc(cr, p.x, p.y, 9, 0, 2 * kPi);
-    setColor(cr, hex(0xD8B060));
-    cairo_fill_preserve(cr);
-    setColor(cr, hex(0x5A3A1C));
-    cairo_set_line_width(cr, 1.5);
-    cairo_stroke(cr);
+    fillStroke(cr, hex(0xD8B060), hex(0x5A3A1C), 1.5);
   }
 }
 
@@ -491,36 +420,21 @@ void drawMedallion(const std::string& path, const Medallion& m) {
   cairo_t* cr = c.cr;
   const auto [cx, cy, r] = castDisc(c, 0.5);
   // Rim.
-  cairo_pattern_t* rim = cairo_pattern_create_linear(0, cy - r, 0, cy + r);
-  addStop(rim, 0, mix(m.rim, hex(0xFFFFFF), 0.45));
-  addStop(rim, 0.5, m.rim);
-  addStop(rim, 1, mix(m.rim, hex(0x000000), 0.5));
   cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
-  cairo_set_source(cr, rim);
-  cairo_fill(cr);
-  cairo_pattern_destroy(rim);
+  fillGradient(
+      cr, linearGradient(0, cy - r, 0, cy + r,
+                         {{0, mix(m.rim, hex(0xFFFFFF), 0.45)}, {0.5, m.rim}, {1, mix(m.rim, hex(0x000000), 0.5)}}));
   // Face.
   const double fr = r * 0.8;
-  cairo_pattern_t* face = cairo_pattern_create_radial(cx - fr * 0.3, cy - fr * 0.35, fr * 0.1, cx, cy, fr);
-  addStop(face, 0, m.inner);
-  addStop(face, 1, m.outer);
   cairo_arc(cr, cx, cy, fr, 0, 2 * kPi);
-  cairo_set_source(cr, face);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(face);
-  setColor(cr, hex(0x000000, 0.55));
-  cairo_set_line_width(cr, 1.5);
-  cairo_stroke(cr);
+  fillGradientStroke(cr,
+                     radialGradient(cx - fr * 0.3, cy - fr * 0.35, fr * 0.1, cx, cy, fr, {{0, m.inner}, {1, m.outer}}),
+                     hex(0x000000, 0.55), 1.5);
   // Inner shadow at the top of the face.
   cairo_save(cr);
   cairo_arc(cr, cx, cy, fr, 0, 2 * kPi);
   cairo_clip(cr);
-  cairo_pattern_t* sh = cairo_pattern_create_linear(0, cy - fr, 0, cy);
-  addStop(sh, 0, hex(0x000000, 0.35));
-  addStop(sh, 1, hex(0x000000, 0));
-  cairo_set_source(cr, sh);
-  cairo_paint(cr);
-  cairo_pattern_destroy(sh);
+  paintGradient(cr, linearGradient(0, cy - fr, 0, cy, {{0, hex(0x000000, 0.35)}, {1, hex(0x000000, 0)}}));
   cairo_restore(cr);
   // Rim ornament.
   const double mid = (r + fr) / 2;
@@ -541,9 +455,7 @@ void drawMedallion(const std::string& path, const Medallion& m) {
   }
   // A light edge on top of the rim.
   cairo_arc(cr, cx, cy, r - 1, kPi * 1.1, kPi * 1.9);
-  setColor(cr, hex(0xFFFFFF, 0.45));
-  cairo_set_line_width(cr, 1.5);
-  cairo_stroke(cr);
+  strokeColor(cr, hex(0xFFFFFF, 0.45), 1.5);
 
   if (m.laurel) {
     // A gold laurel wreath round the lower half: the level is done.
@@ -558,11 +470,7 @@ void drawMedallion(const std::string& path, const Medallion& m) {
         cairo_scale(cr, 1, 0.45);
         cairo_arc(cr, 0, 0, 7, 0, 2 * kPi);
         cairo_restore(cr);
-        setColor(cr, leaf);
-        cairo_fill_preserve(cr);
-        setColor(cr, hex(0x6A4008, 0.9));
-        cairo_set_line_width(cr, 0.8);
-        cairo_stroke(cr);
+        fillStroke(cr, leaf, hex(0x6A4008, 0.9), 0.8);
       }
     }
     // A small gold star at the top.
@@ -574,11 +482,7 @@ void drawMedallion(const std::string& path, const Medallion& m) {
       else cairo_line_to(cr, std::cos(a) * rr, std::sin(a) * rr);
     }
     cairo_close_path(cr);
-    setColor(cr, hex(0xFFE680));
-    cairo_fill_preserve(cr);
-    setColor(cr, hex(0x6A4008));
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
+    fillStroke(cr, hex(0xFFE680), hex(0x6A4008), 1);
     cairo_restore(cr);
   }
   c.save(path);
@@ -588,17 +492,11 @@ void drawLockedMedallion(const std::string& path) {
   Surface c(kNodeSize, kNodeSize);
   cairo_t* cr = c.cr;
   const auto [cx, cy, r] = castDisc(c, 0.45);
-  cairo_pattern_t* stone = cairo_pattern_create_radial(cx - r * 0.3, cy - r * 0.3, r * 0.1, cx, cy, r);
-  addStop(stone, 0, hex(0x8A857C));
-  addStop(stone, 1, hex(0x4A4640));
   cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
-  cairo_set_source(cr, stone);
-  cairo_fill(cr);
-  cairo_pattern_destroy(stone);
+  fillGradient(
+      cr, radialGradient(cx - r * 0.3, cy - r * 0.3, r * 0.1, cx, cy, r, {{0, hex(0x8A857C)}, {1, hex(0x4A4640)}}));
   cairo_arc(cr, cx, cy, r * 0.8, 0, 2 * kPi);
-  setColor(cr, hex(0x2A2824, 0.5));
-  cairo_set_line_width(cr, 2);
-  cairo_stroke(cr);
+  strokeColor(cr, hex(0x2A2824, 0.5), 2);
   // Cracks.
   setColor(cr, hex(0x24221E, 0.6));
   cairo_set_line_width(cr, 1.2);
@@ -631,23 +529,11 @@ void plaque(Surface& c, Rgba top, Rgba bottom) {
     roundedRect(g, x, y + 2, w, h, 14);
     cairo_fill(g);
   });
-  cairo_pattern_t* body = cairo_pattern_create_linear(0, y, 0, y + h);
-  addStop(body, 0, top);
-  addStop(body, 1, bottom);
   roundedRect(cr, x, y, w, h, 14);
-  cairo_set_source(cr, body);
-  cairo_fill(cr);
-  cairo_pattern_destroy(body);
+  fillGradient(cr, linearGradient(0, y, 0, y + h, {{0, top}, {1, bottom}}));
   // Gold frame and an inner line.
-  cairo_pattern_t* gold = cairo_pattern_create_linear(0, y, 0, y + h);
-  addStop(gold, 0, hex(0xFFF0A8));
-  addStop(gold, 0.5, hex(0xD9A040));
-  addStop(gold, 1, hex(0x7A4A14));
-  cairo_set_source(cr, gold);
-  cairo_set_line_width(cr, 4);
   roundedRect(cr, x + 2, y + 2, w - 4, h - 4, 12);
-  cairo_stroke(cr);
-  cairo_pattern_destroy(gold);
+  strokeGradient(cr, linearGradient(0, y, 0, y + h, {{0, hex(0xFFF0A8)}, {0.5, hex(0xD9A040)}, {1, hex(0x7A4A14)}}), 4);
   setColor(cr, hex(0xF0C868, 0.6));
   cairo_set_line_width(cr, 1.2);
   roundedRect(cr, x + 9, y + 9, w - 18, h - 18, 8);
@@ -655,12 +541,8 @@ void plaque(Surface& c, Rgba top, Rgba bottom) {
 }
 
 void ink(cairo_t* cr, Rgba fill) {
-  setColor(cr, fill);
-  cairo_fill_preserve(cr);
-  setColor(cr, hex(0x1E1208, 0.9));
-  cairo_set_line_width(cr, 1.6);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  cairo_stroke(cr);
+  fillStroke(cr, fill, hex(0x1E1208, 0.9), 1.6);
 }
 
 // Chapter 1: the mammoth.
@@ -707,15 +589,9 @@ void mammoth(cairo_t* cr) {
 
 // Chapter 2: the pyramid under a watching eye.
 void pyramidGuardian(cairo_t* cr) {
-  cairo_move_to(cr, 30, 98);
-  cairo_line_to(cr, 80, 36);
-  cairo_line_to(cr, 92, 98);
-  cairo_close_path(cr);
+  polygon(cr, {{30, 98}, {80, 36}, {92, 98}});
   ink(cr, hex(0xE0B860));
-  cairo_move_to(cr, 92, 98);
-  cairo_line_to(cr, 80, 36);
-  cairo_line_to(cr, 130, 98);
-  cairo_close_path(cr);
+  polygon(cr, {{92, 98}, {80, 36}, {130, 98}});
   ink(cr, hex(0xA07434));
   // Courses of stone.
   setColor(cr, hex(0x5A3A1C, 0.6));
@@ -762,11 +638,7 @@ void helmet(cairo_t* cr) {
   cairo_close_path(cr);
   ink(cr, hex(0xC89040));
   // Eye slit and nose guard shading.
-  cairo_move_to(cr, 64, 66);
-  cairo_line_to(cr, 90, 66);
-  cairo_line_to(cr, 90, 72);
-  cairo_line_to(cr, 68, 72);
-  cairo_close_path(cr);
+  polygon(cr, {{64, 66}, {90, 66}, {90, 72}, {68, 72}});
   ink(cr, hex(0x1E1208));
   setColor(cr, hex(0xFFF0B0, 0.55));
   cairo_set_line_width(cr, 2);
@@ -813,11 +685,7 @@ void horse(cairo_t* cr) {
   cairo_move_to(cr, 36, 104);
   cairo_line_to(cr, 132, 20);
   cairo_stroke(cr);
-  cairo_move_to(cr, 132, 20);
-  cairo_line_to(cr, 124, 22);
-  cairo_line_to(cr, 136, 10);
-  cairo_line_to(cr, 134, 26);
-  cairo_close_path(cr);
+  polygon(cr, {{132, 20}, {124, 22}, {136, 10}, {134, 26}});
   ink(cr, hex(0xC8C8C8));
 }
 

@@ -3,9 +3,8 @@
 #include <cairo.h>
 #include <pango/pangocairo.h>
 
+#include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <exception>
 #include <string>
 #include <vector>
 
@@ -18,23 +17,6 @@ constexpr double kPi = 3.14159265358979323846;
 
 // ---------------------------------------------------------------------------------------------
 // Shared pieces
-
-struct Canvas {
-  Canvas(int w, int h) : w(w), h(h) {
-    surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-    cr = cairo_create(surface);
-  }
-  ~Canvas() {
-    cairo_destroy(cr);
-    cairo_surface_destroy(surface);
-  }
-  Canvas(const Canvas&) = delete;
-  Canvas& operator=(const Canvas&) = delete;
-  void save(const std::string& path) { writePng(surface, path); }
-  int w, h;
-  cairo_surface_t* surface;
-  cairo_t* cr;
-};
 
 // Gold lettering: glow, dark outline, vertical gold gradient, thin light rim at the top.
 struct Lettering {
@@ -50,7 +32,7 @@ struct Lettering {
   bool centreInk = false;
 };
 
-void drawLettering(Canvas& c, const std::string& text, double cx, double cy, const Lettering& l) {
+void drawLettering(Surface& c, const std::string& text, double cx, double cy, const Lettering& l) {
   PangoLayout* layout = makeLayout(c.cr, text, l.style);
   auto path = [&](cairo_t* cr) {
     layoutPathCentred(cr, layout, cx, cy, l.centreInk);
@@ -82,13 +64,9 @@ void drawLettering(Canvas& c, const std::string& text, double cx, double cy, con
     cairo_set_line_width(cr, l.outlineWidth * 2);
     cairo_stroke_preserve(cr);
   }
-  cairo_pattern_t* g = cairo_pattern_create_linear(0, y1, 0, y2);
-  addStop(g, 0, l.top);
-  addStop(g, 0.5, l.middle);
-  addStop(g, 1, l.bottom);
-  cairo_set_source(cr, g);
+  const auto fill = linearGradient(0, y1, 0, y2, {{0, l.top}, {0.5, l.middle}, {1, l.bottom}});
+  cairo_set_source(cr, fill.get());
   cairo_fill_preserve(cr);
-  cairo_pattern_destroy(g);
   // A faint light edge on the upper side of every stroke.
   cairo_clip(cr);
   cairo_new_path(cr);
@@ -105,19 +83,19 @@ void drawLettering(Canvas& c, const std::string& text, double cx, double cy, con
 }
 
 void diamond(cairo_t* cr, double cx, double cy, double rx, double ry) {
-  cairo_move_to(cr, cx - rx, cy);
-  cairo_line_to(cr, cx, cy - ry);
-  cairo_line_to(cr, cx + rx, cy);
-  cairo_line_to(cr, cx, cy + ry);
-  cairo_close_path(cr);
+  polygon(cr, {{cx - rx, cy}, {cx, cy - ry}, {cx + rx, cy}, {cx, cy + ry}});
 }
 
-cairo_pattern_t* goldStroke(double y1, double y2, double brightness) {
-  cairo_pattern_t* g = cairo_pattern_create_linear(0, y1, 0, y2);
-  addStop(g, 0, mix(hex(0xFFE9A0), hex(0xFFFFFF), brightness * 0.6));
-  addStop(g, 0.45, mix(hex(0xD9A040), hex(0xFFD870), brightness));
-  addStop(g, 1, mix(hex(0x7A4A14), hex(0xB07A28), brightness));
-  return g;
+Pattern goldStroke(double y1, double y2, double brightness) {
+  return linearGradient(0, y1, 0, y2,
+                        {{0, mix(hex(0xFFE9A0), hex(0xFFFFFF), brightness * 0.6)},
+                         {0.45, mix(hex(0xD9A040), hex(0xFFD870), brightness)},
+                         {1, mix(hex(0x7A4A14), hex(0xB07A28), brightness)}});
+}
+
+// A thin gold rule across from x1 to x2, brightest in the middle.
+Pattern fadingRule(double x1, double x2, double alpha) {
+  return linearGradient(x1, 0, x2, 0, {{0, hex(0xFFD870, 0)}, {0.5, hex(0xFFD870, alpha)}, {1, hex(0xFFD870, 0)}});
 }
 
 // Fine grain like worked stone: many faint specks, the same every run.
@@ -147,7 +125,7 @@ struct PlateStyle {
   bool diamonds = true;
 };
 
-void drawPlate(Canvas& c, const std::string& label, ButtonState state, const PlateStyle& ps, uint64_t seed) {
+void drawPlate(Surface& c, const std::string& label, ButtonState state, const PlateStyle& ps, uint64_t seed) {
   cairo_t* cr = c.cr;
   const double m = ps.margin;
   const double x = m, y = m, w = c.w - 2 * m, h = c.h - 2 * m;
@@ -168,14 +146,8 @@ void drawPlate(Canvas& c, const std::string& label, ButtonState state, const Pla
   Rgba top = hex(0x6E4C2A), mid = hex(0x4A3019), bot = hex(0x2C1C0E);
   if (hover) top = hex(0x94683A), mid = hex(0x664222), bot = hex(0x3C2612);
   if (pressed) top = hex(0x2E1F10), mid = hex(0x3A2715), bot = hex(0x24170B);
-  cairo_pattern_t* body = cairo_pattern_create_linear(0, y, 0, y + h);
-  addStop(body, 0, top);
-  addStop(body, 0.55, mid);
-  addStop(body, 1, bot);
   roundedRect(cr, x, y, w, h, ps.radius);
-  cairo_set_source(cr, body);
-  cairo_fill(cr);
-  cairo_pattern_destroy(body);
+  fillGradient(cr, linearGradient(0, y, 0, y + h, {{0, top}, {0.55, mid}, {1, bot}}));
 
   cairo_save(cr);
   roundedRect(cr, x, y, w, h, ps.radius);
@@ -183,40 +155,26 @@ void drawPlate(Canvas& c, const std::string& label, ButtonState state, const Pla
   stoneGrain(cr, x, y, w, h, seed, pressed ? 0.05 : 0.08);
   if (pressed) {
     // Inset: a shadow falls from the upper edge.
-    cairo_pattern_t* sh = cairo_pattern_create_linear(0, y, 0, y + h * 0.45);
-    addStop(sh, 0, hex(0x000000, 0.6));
-    addStop(sh, 1, hex(0x000000, 0));
-    cairo_set_source(cr, sh);
-    cairo_paint(cr);
-    cairo_pattern_destroy(sh);
+    paintGradient(cr, linearGradient(0, y, 0, y + h * 0.45, {{0, hex(0x000000, 0.6)}, {1, hex(0x000000, 0)}}));
   } else {
     // Soft sheen over the upper half.
-    cairo_pattern_t* sheen = cairo_pattern_create_linear(0, y, 0, y + h * 0.5);
-    addStop(sheen, 0, hex(0xFFF0C8, hover ? 0.22 : 0.12));
-    addStop(sheen, 1, hex(0xFFF0C8, 0));
-    cairo_set_source(cr, sheen);
     cairo_rectangle(cr, x, y, w, h * 0.5);
-    cairo_fill(cr);
+    fillGradient(
+        cr, linearGradient(0, y, 0, y + h * 0.5, {{0, hex(0xFFF0C8, hover ? 0.22 : 0.12)}, {1, hex(0xFFF0C8, 0)}}));
   }
   if (hover) {
     // Warm light from within.
-    cairo_pattern_t* inner = cairo_pattern_create_radial(x + w / 2, y + h / 2, 0, x + w / 2, y + h / 2, w / 2);
-    addStop(inner, 0, hex(0xFFD060, 0.28));
-    addStop(inner, 1, hex(0xFFD060, 0));
-    cairo_set_source(cr, inner);
-    cairo_paint(cr);
-    cairo_pattern_destroy(inner);
+    paintGradient(cr, radialGradient(x + w / 2, y + h / 2, 0, x + w / 2, y + h / 2, w / 2,
+                                     {{0, hex(0xFFD060, 0.28)}, {1, hex(0xFFD060, 0)}}));
   }
   cairo_restore(cr);
 
   // Frames: a gold rim and a thin inner line with diamonds at both ends.
   double bright = hover ? 1.0 : pressed ? 0.0 : 0.45;
   double frameW = std::max(2.0, h * 0.03);
-  cairo_pattern_t* gold = goldStroke(y, y + h, bright);
-  cairo_set_source(cr, gold);
-  cairo_set_line_width(cr, frameW);
+  const auto gold = goldStroke(y, y + h, bright);
   roundedRect(cr, x + frameW / 2, y + frameW / 2, w - frameW, h - frameW, ps.radius - frameW / 2);
-  cairo_stroke(cr);
+  strokeGradient(cr, gold, frameW);
   double in = ps.frameInset;
   cairo_set_line_width(cr, std::max(1.0, frameW * 0.45));
   Rgba line = pressed ? hex(0xB08440, 0.5) : hex(0xF0C868, hover ? 0.85 : 0.6);
@@ -227,13 +185,8 @@ void drawPlate(Canvas& c, const std::string& label, ButtonState state, const Pla
   for (double dx : {x + in + dr * 1.6, x + w - in - dr * 1.6}) {
     if (!ps.diamonds) break;
     diamond(cr, dx, dy, dr, dr * 1.5);
-    cairo_set_source(cr, gold);
-    cairo_fill_preserve(cr);
-    setColor(cr, hex(0x2E1606, 0.8));
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
+    fillGradientStroke(cr, gold, hex(0x2E1606, 0.8), 1);
   }
-  cairo_pattern_destroy(gold);
 
   // Label (and icon), pushed down and dimmed when pressed.
   double shift = pressed ? h * 0.03 + 1 : 0;
@@ -284,23 +237,14 @@ Rgba hazed(Rgba c, double haze) { return mix(c, hex(0xE89A64), haze); }
 void pyramid(cairo_t* cr, double left, double right, double apexX, double apexY, double base, double haze) {
   double ridge = apexX + (right - left) * 0.12;  // seen a little from the left
   setColor(cr, hazed(hex(0xC27A44), haze));      // sunlit face
-  cairo_move_to(cr, left, base);
-  cairo_line_to(cr, apexX, apexY);
-  cairo_line_to(cr, ridge, base);
-  cairo_close_path(cr);
+  polygon(cr, {{left, base}, {apexX, apexY}, {ridge, base}});
   cairo_fill(cr);
   setColor(cr, hazed(hex(0x6A3A2E), haze));  // face in shade
-  cairo_move_to(cr, ridge, base);
-  cairo_line_to(cr, apexX, apexY);
-  cairo_line_to(cr, right, base);
-  cairo_close_path(cr);
+  polygon(cr, {{ridge, base}, {apexX, apexY}, {right, base}});
   cairo_fill(cr);
   // Courses of stone as faint lines on the lit face.
   cairo_save(cr);
-  cairo_move_to(cr, left, base);
-  cairo_line_to(cr, apexX, apexY);
-  cairo_line_to(cr, ridge, base);
-  cairo_close_path(cr);
+  polygon(cr, {{left, base}, {apexX, apexY}, {ridge, base}});
   cairo_clip(cr);
   setColor(cr, hazed(hex(0x8A4E30), haze + (1 - haze) * 0.5));
   cairo_set_line_width(cr, 1);
@@ -319,18 +263,10 @@ void ziggurat(cairo_t* cr, double cx, double base, double haze) {
     double tw = w - i * 62;
     // Battered walls: each tier narrows a little towards its top.
     setColor(cr, hazed(hex(0x7A4434), haze));
-    cairo_move_to(cr, cx - tw / 2, y + tierH);
-    cairo_line_to(cr, cx - tw / 2 + 6, y);
-    cairo_line_to(cr, cx + tw / 2 - 6, y);
-    cairo_line_to(cr, cx + tw / 2, y + tierH);
-    cairo_close_path(cr);
+    polygon(cr, {{cx - tw / 2, y + tierH}, {cx - tw / 2 + 6, y}, {cx + tw / 2 - 6, y}, {cx + tw / 2, y + tierH}});
     cairo_fill(cr);
     setColor(cr, hazed(hex(0xB86C42), haze));  // lit left side of the tier
-    cairo_move_to(cr, cx - tw / 2, y + tierH);
-    cairo_line_to(cr, cx - tw / 2 + 6, y);
-    cairo_line_to(cr, cx - tw / 2 + 26, y);
-    cairo_line_to(cr, cx - tw / 2 + 20, y + tierH);
-    cairo_close_path(cr);
+    polygon(cr, {{cx - tw / 2, y + tierH}, {cx - tw / 2 + 6, y}, {cx - tw / 2 + 26, y}, {cx - tw / 2 + 20, y + tierH}});
     cairo_fill(cr);
     // Pilasters.
     setColor(cr, hazed(hex(0x5E3228), haze));
@@ -341,11 +277,7 @@ void ziggurat(cairo_t* cr, double cx, double base, double haze) {
   }
   // The great stair up the middle.
   setColor(cr, hazed(hex(0xC98250), haze));
-  cairo_move_to(cr, cx - 26, base);
-  cairo_line_to(cr, cx - 10, base - 4 * tierH);
-  cairo_line_to(cr, cx + 10, base - 4 * tierH);
-  cairo_line_to(cr, cx + 26, base);
-  cairo_close_path(cr);
+  polygon(cr, {{cx - 26, base}, {cx - 10, base - 4 * tierH}, {cx + 10, base - 4 * tierH}, {cx + 26, base}});
   cairo_fill(cr);
   setColor(cr, hazed(hex(0x8A4E34), haze));
   cairo_set_line_width(cr, 1);
@@ -405,11 +337,7 @@ void column(cairo_t* cr, double x, double top, double bottom, double width, bool
   double shaftTop = top + capH, baseH = width * 0.35;
   double shaftBottom = bottom - baseH;
   // Shaft, shaded as a cylinder lit from the left.
-  cairo_pattern_t* g = cairo_pattern_create_linear(x, 0, x + width, 0);
-  addStop(g, 0, cl.mid);
-  addStop(g, 0.28, cl.lit);
-  addStop(g, 0.62, cl.mid);
-  addStop(g, 1, cl.shade);
+  const auto shaft = linearGradient(x, 0, x + width, 0, {{0, cl.mid}, {0.28, cl.lit}, {0.62, cl.mid}, {1, cl.shade}});
   double inset = width * 0.06;
   if (broken) {
     Rng rng(seed);
@@ -424,9 +352,8 @@ void column(cairo_t* cr, double x, double top, double bottom, double width, bool
   } else {
     cairo_rectangle(cr, x + inset, shaftTop, width - 2 * inset, shaftBottom - shaftTop);
   }
-  cairo_set_source(cr, g);
+  cairo_set_source(cr, shaft.get());
   cairo_fill_preserve(cr);
-  cairo_pattern_destroy(g);
   // Flutes.
   cairo_save(cr);
   cairo_clip(cr);
@@ -457,14 +384,8 @@ void column(cairo_t* cr, double x, double top, double bottom, double width, bool
   }
   cairo_restore(cr);
   auto slab = [&](double sx, double sy, double sw, double sh) {
-    cairo_pattern_t* p = cairo_pattern_create_linear(sx, 0, sx + sw, 0);
-    addStop(p, 0, cl.mid);
-    addStop(p, 0.3, cl.lit);
-    addStop(p, 1, cl.shade);
     cairo_rectangle(cr, sx, sy, sw, sh);
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
+    fillGradient(cr, linearGradient(sx, 0, sx + sw, 0, {{0, cl.mid}, {0.3, cl.lit}, {1, cl.shade}}));
     setColor(cr, hex(0x000000, 0.35));
     cairo_rectangle(cr, sx, sy + sh - 3, sw, 3);
     cairo_fill(cr);
@@ -472,10 +393,6 @@ void column(cairo_t* cr, double x, double top, double bottom, double width, bool
   if (!broken) {
     // Doric capital: abacus over a flaring echinus.
     slab(x - width * 0.14, top, width * 1.28, capH * 0.42);
-    cairo_pattern_t* p = cairo_pattern_create_linear(x, 0, x + width, 0);
-    addStop(p, 0, cl.mid);
-    addStop(p, 0.3, cl.lit);
-    addStop(p, 1, cl.shade);
     cairo_move_to(cr, x - width * 0.08, top + capH * 0.42);
     cairo_line_to(cr, x + width * 1.08, top + capH * 0.42);
     cairo_curve_to(cr, x + width * 1.02, top + capH * 0.8, x + width - inset, top + capH * 0.9, x + width - inset,
@@ -484,29 +401,24 @@ void column(cairo_t* cr, double x, double top, double bottom, double width, bool
     cairo_curve_to(cr, x + inset, top + capH * 0.9, x - width * 0.02, top + capH * 0.8, x - width * 0.08,
                    top + capH * 0.42);
     cairo_close_path(cr);
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
+    fillGradient(cr, linearGradient(x, 0, x + width, 0, {{0, cl.mid}, {0.3, cl.lit}, {1, cl.shade}}));
   }
   slab(x - width * 0.05, shaftBottom, width * 1.1, baseH * 0.45);
   slab(x - width * 0.14, shaftBottom + baseH * 0.45, width * 1.28, baseH * 0.55);
 }
 
 void drawStart(const std::string& out) {
-  Canvas c(kW, kH);
+  Surface c(kW, kH);
   cairo_t* cr = c.cr;
 
   // Sky.
-  cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, kHorizon);
-  addStop(sky, 0.00, hex(0x1B1738));
-  addStop(sky, 0.28, hex(0x3E2A58));
-  addStop(sky, 0.55, hex(0x9A4458));
-  addStop(sky, 0.80, hex(0xDE7E4C));
-  addStop(sky, 1.00, hex(0xF7C470));
   cairo_rectangle(cr, 0, 0, kW, kHorizon + 2);
-  cairo_set_source(cr, sky);
-  cairo_fill(cr);
-  cairo_pattern_destroy(sky);
+  fillGradient(cr, linearGradient(0, 0, 0, kHorizon,
+                                  {{0.00, hex(0x1B1738)},
+                                   {0.28, hex(0x3E2A58)},
+                                   {0.55, hex(0x9A4458)},
+                                   {0.80, hex(0xDE7E4C)},
+                                   {1.00, hex(0xF7C470)}}));
 
   // Stars fading towards the glow.
   Rng stars(11);
@@ -520,59 +432,37 @@ void drawStart(const std::string& out) {
 
   // Sun low over the pyramids, with a broad glow and faint rays.
   const double sunX = 470, sunY = 470, sunR = 62;
-  cairo_pattern_t* halo = cairo_pattern_create_radial(sunX, sunY, sunR * 0.6, sunX, sunY, 520);
-  addStop(halo, 0, hex(0xFFE6A0, 0.75));
-  addStop(halo, 0.25, hex(0xFFB864, 0.35));
-  addStop(halo, 1, hex(0xFF9050, 0));
-  cairo_set_source(cr, halo);
   cairo_rectangle(cr, 0, 0, kW, kHorizon + 2);
-  cairo_fill(cr);
-  cairo_pattern_destroy(halo);
+  fillGradient(cr, radialGradient(sunX, sunY, sunR * 0.6, sunX, sunY, 520,
+                                  {{0, hex(0xFFE6A0, 0.75)}, {0.25, hex(0xFFB864, 0.35)}, {1, hex(0xFF9050, 0)}}));
   cairo_save(cr);
   cairo_rectangle(cr, 0, 0, kW, kHorizon);
   cairo_clip(cr);
   for (int i = 0; i < 24; ++i) {
     double a0 = i * 2 * kPi / 24 + 0.05, a1 = a0 + 0.07;
-    cairo_pattern_t* ray = cairo_pattern_create_radial(sunX, sunY, sunR, sunX, sunY, 640);
-    addStop(ray, 0, hex(0xFFE0A0, 0.09));
-    addStop(ray, 1, hex(0xFFE0A0, 0));
-    cairo_move_to(cr, sunX, sunY);
-    cairo_line_to(cr, sunX + std::cos(a0) * 700, sunY + std::sin(a0) * 700);
-    cairo_line_to(cr, sunX + std::cos(a1) * 700, sunY + std::sin(a1) * 700);
-    cairo_close_path(cr);
-    cairo_set_source(cr, ray);
-    cairo_fill(cr);
-    cairo_pattern_destroy(ray);
+    polygon(cr, {{sunX, sunY},
+                 {sunX + std::cos(a0) * 700, sunY + std::sin(a0) * 700},
+                 {sunX + std::cos(a1) * 700, sunY + std::sin(a1) * 700}});
+    fillGradient(cr,
+                 radialGradient(sunX, sunY, sunR, sunX, sunY, 640, {{0, hex(0xFFE0A0, 0.09)}, {1, hex(0xFFE0A0, 0)}}));
   }
   cairo_restore(cr);
-  cairo_pattern_t* disc = cairo_pattern_create_radial(sunX - 14, sunY - 14, 4, sunX, sunY, sunR);
-  addStop(disc, 0, hex(0xFFFDF0));
-  addStop(disc, 0.7, hex(0xFFEBB0));
-  addStop(disc, 1, hex(0xFFC870));
   cairo_arc(cr, sunX, sunY, sunR, 0, 2 * kPi);
-  cairo_set_source(cr, disc);
-  cairo_fill(cr);
-  cairo_pattern_destroy(disc);
+  fillGradient(cr, radialGradient(sunX - 14, sunY - 14, 4, sunX, sunY, sunR,
+                                  {{0, hex(0xFFFDF0)}, {0.7, hex(0xFFEBB0)}, {1, hex(0xFFC870)}}));
 
   // Long clouds lit from below.
-  cairo_pattern_t* cloudLight = cairo_pattern_create_linear(0, 300, 0, 520);
-  addStop(cloudLight, 0, hex(0x7A4470, 0.75));
-  addStop(cloudLight, 0.6, hex(0xE08A70, 0.8));
-  addStop(cloudLight, 1, hex(0xFFC890, 0.85));
-  glowPattern(cr, kW, kH, 7, cloudLight, [](cairo_t* m) {
+  const auto cloudLight =
+      linearGradient(0, 300, 0, 520, {{0, hex(0x7A4470, 0.75)}, {0.6, hex(0xE08A70, 0.8)}, {1, hex(0xFFC890, 0.85)}});
+  glowPattern(cr, kW, kH, 7, cloudLight.get(), [](cairo_t* m) {
     struct Cloud { double x, y, w, h; };
     const Cloud clouds[] = {{140, 400, 260, 12},  {300, 385, 180, 9},  {760, 356, 300, 10}, {980, 372, 220, 8},
                             {1210, 330, 340, 13}, {1390, 352, 200, 8}, {620, 430, 160, 7},  {1500, 420, 150, 7}};
     for (const auto& cl : clouds) {
-      cairo_save(m);
-      cairo_translate(m, cl.x, cl.y);
-      cairo_scale(m, cl.w / 2, cl.h / 2);
-      cairo_arc(m, 0, 0, 1, 0, 2 * kPi);
-      cairo_restore(m);
+      ellipse(m, cl.x, cl.y, cl.w / 2, cl.h / 2);
       cairo_fill(m);
     }
   });
-  cairo_pattern_destroy(cloudLight);
 
   // Far hills in the haze.
   setColor(cr, hex(0xB8646A, 0.55));
@@ -591,12 +481,7 @@ void drawStart(const std::string& out) {
   pyramid(cr, 40, 250, 145, 522, kHorizon, 0.55);
   ziggurat(cr, 1300, kHorizon, 0.5);
   setColor(cr, hazed(hex(0x6A3A2E), 0.45));
-  cairo_move_to(cr, 1512, kHorizon);
-  cairo_line_to(cr, 1518, 470);
-  cairo_line_to(cr, 1524, 458);
-  cairo_line_to(cr, 1530, 470);
-  cairo_line_to(cr, 1536, kHorizon);
-  cairo_close_path(cr);
+  polygon(cr, {{1512, kHorizon}, {1518, 470}, {1524, 458}, {1530, 470}, {1536, kHorizon}});
   cairo_fill(cr);
   Rgba palmFar = hazed(hex(0x3A2020), 0.5);
   palm(cr, 905, kHorizon + 2, 70, 8, palmFar);
@@ -604,28 +489,19 @@ void drawStart(const std::string& out) {
   palm(cr, 1090, kHorizon + 2, 64, -10, palmFar);
 
   // Desert: warm near the horizon, dark towards the viewer.
-  cairo_pattern_t* sand = cairo_pattern_create_linear(0, kHorizon, 0, kH);
-  addStop(sand, 0, hex(0xD08A52));
-  addStop(sand, 0.25, hex(0xA8643A));
-  addStop(sand, 0.7, hex(0x5E3420));
-  addStop(sand, 1, hex(0x2A160E));
   cairo_rectangle(cr, 0, kHorizon, kW, kH - kHorizon);
-  cairo_set_source(cr, sand);
-  cairo_fill(cr);
-  cairo_pattern_destroy(sand);
+  fillGradient(cr,
+               linearGradient(0, kHorizon, 0, kH,
+                              {{0, hex(0xD08A52)}, {0.25, hex(0xA8643A)}, {0.7, hex(0x5E3420)}, {1, hex(0x2A160E)}}));
   // Sunlight on the sand below the sun.
-  cairo_pattern_t* shine = cairo_pattern_create_radial(sunX, kHorizon, 10, sunX, kHorizon, 420);
-  addStop(shine, 0, hex(0xFFD890, 0.55));
-  addStop(shine, 1, hex(0xFFD890, 0));
   cairo_save(cr);
   cairo_translate(cr, 0, kHorizon);
   cairo_scale(cr, 1, 0.25);
   cairo_translate(cr, 0, -kHorizon);
-  cairo_set_source(cr, shine);
   cairo_rectangle(cr, 0, kHorizon, kW, 800);
-  cairo_fill(cr);
+  fillGradient(
+      cr, radialGradient(sunX, kHorizon, 10, sunX, kHorizon, 420, {{0, hex(0xFFD890, 0.55)}, {1, hex(0xFFD890, 0)}}));
   cairo_restore(cr);
-  cairo_pattern_destroy(shine);
   // Dune ridges: a lit crest and a shaded lee, kept away from the middle where the buttons are.
   struct Dune { double x0, x1, y, amp; };
   const Dune dunes[] = {{-80, 520, 700, 30}, {1160, 1760, 690, 26}, {-100, 480, 820, 40}, {1200, 1780, 830, 44}};
@@ -634,26 +510,17 @@ void drawStart(const std::string& out) {
     cairo_curve_to(cr, d.x0 + (d.x1 - d.x0) * 0.3, d.y - d.amp, d.x0 + (d.x1 - d.x0) * 0.6, d.y - d.amp * 0.6, d.x1,
                    d.y + d.amp);
     cairo_close_path(cr);
-    cairo_pattern_t* dg = cairo_pattern_create_linear(0, d.y - d.amp, 0, d.y + d.amp);
-    addStop(dg, 0, hex(0xE8A868, 0.55));
-    addStop(dg, 1, hex(0x6A3A22, 0.0));
-    cairo_set_source(cr, dg);
-    cairo_fill(cr);
-    cairo_pattern_destroy(dg);
+    fillGradient(cr,
+                 linearGradient(0, d.y - d.amp, 0, d.y + d.amp, {{0, hex(0xE8A868, 0.55)}, {1, hex(0x6A3A22, 0.0)}}));
   }
   // A calm, slightly darker hollow behind the buttons keeps them readable.
-  cairo_pattern_t* hollow = cairo_pattern_create_radial(840, 690, 40, 840, 690, 420);
-  addStop(hollow, 0, hex(0x1A0C06, 0.35));
-  addStop(hollow, 1, hex(0x1A0C06, 0));
   cairo_save(cr);
   cairo_translate(cr, 840, 690);
   cairo_scale(cr, 1.0, 0.55);
   cairo_translate(cr, -840, -690);
-  cairo_set_source(cr, hollow);
   cairo_rectangle(cr, 0, 0, kW, 2 * kH);
-  cairo_fill(cr);
+  fillGradient(cr, radialGradient(840, 690, 40, 840, 690, 420, {{0, hex(0x1A0C06, 0.35)}, {1, hex(0x1A0C06, 0)}}));
   cairo_restore(cr);
-  cairo_pattern_destroy(hollow);
 
   // Foreground: columns on both sides with a fallen block and stones.
   ColumnLight cl{hex(0x24130C), hex(0x5A3624), hex(0xB77A50)};
@@ -661,19 +528,8 @@ void drawStart(const std::string& out) {
   setColor(cr, hex(0x000000, 0.35));
   cairo_rectangle(cr, 0, 82, 290, 14);
   cairo_fill(cr);
-  cairo_pattern_t* arch = cairo_pattern_create_linear(0, 30, 0, 90);
-  addStop(arch, 0, hex(0x9A6442));
-  addStop(arch, 1, hex(0x4A2A1A));
-  cairo_move_to(cr, 0, 28);
-  cairo_line_to(cr, 276, 28);
-  cairo_line_to(cr, 262, 48);
-  cairo_line_to(cr, 282, 60);
-  cairo_line_to(cr, 270, 84);
-  cairo_line_to(cr, 0, 84);
-  cairo_close_path(cr);
-  cairo_set_source(cr, arch);
-  cairo_fill(cr);
-  cairo_pattern_destroy(arch);
+  polygon(cr, {{0, 28}, {276, 28}, {262, 48}, {282, 60}, {270, 84}, {0, 84}});
+  fillGradient(cr, linearGradient(0, 30, 0, 90, {{0, hex(0x9A6442)}, {1, hex(0x4A2A1A)}}));
   stoneGrain(cr, 0, 28, 280, 56, 99, 0.10);
   column(cr, 60, 84, kH + 10, 120, false, 3, cl);
   column(cr, 1500, 250, kH + 10, 116, true, 5, cl);
@@ -682,14 +538,9 @@ void drawStart(const std::string& out) {
     cairo_save(cr);
     cairo_translate(cr, x, y);
     cairo_rotate(cr, rot);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, -h / 2, 0, h / 2);
-    addStop(p, 0, hex(0xB07850));
-    addStop(p, 0.4, hex(0x6A4028));
-    addStop(p, 1, hex(0x2A160C));
     roundedRect(cr, -w / 2, -h / 2, w, h, std::min(w, h) * 0.18);
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
+    fillGradient(cr,
+                 linearGradient(0, -h / 2, 0, h / 2, {{0, hex(0xB07850)}, {0.4, hex(0x6A4028)}, {1, hex(0x2A160C)}}));
     stoneGrain(cr, -w / 2, -h / 2, w, h, seed, 0.12);
     cairo_restore(cr);
   };
@@ -722,45 +573,27 @@ void drawStart(const std::string& out) {
   }
 
   // Vignette.
-  cairo_pattern_t* vig = cairo_pattern_create_radial(kW / 2.0, kH / 2.0, 380, kW / 2.0, kH / 2.0, 1020);
-  addStop(vig, 0, hex(0x000000, 0));
-  addStop(vig, 1, hex(0x000000, 0.55));
-  cairo_set_source(cr, vig);
-  cairo_paint(cr);
-  cairo_pattern_destroy(vig);
+  paintGradient(cr, radialGradient(kW / 2.0, kH / 2.0, 380, kW / 2.0, kH / 2.0, 1020,
+                                   {{0, hex(0x000000, 0)}, {1, hex(0x000000, 0.55)}}));
 
   // Title with an ornamental rule beneath.
-  Lettering title;
-  title.style.px = 150;
-  title.style.letterSpacing = 6;
-  title.outlineWidth = 5;
-  title.glowColor = hex(0xFFB840, 0.55);
-  title.glowRadius = 18;
-  title.shadowDy = 7;
-  title.shadowRadius = 6;
+  const Lettering title{.style = {.px = 150, .letterSpacing = 6},
+                        .outlineWidth = 5,
+                        .glowColor = hex(0xFFB840, 0.55),
+                        .glowRadius = 18,
+                        .shadowDy = 7,
+                        .shadowRadius = 6};
   drawLettering(c, "Орванта", kW / 2.0, 200, title);
-  cairo_pattern_t* rule = cairo_pattern_create_linear(kW / 2.0 - 330, 0, kW / 2.0 + 330, 0);
-  addStop(rule, 0, hex(0xFFD870, 0));
-  addStop(rule, 0.5, hex(0xFFD870, 0.95));
-  addStop(rule, 1, hex(0xFFD870, 0));
-  cairo_set_source(cr, rule);
   cairo_rectangle(cr, kW / 2.0 - 330, 318, 660, 2.5);
-  cairo_fill(cr);
+  fillGradient(cr, fadingRule(kW / 2.0 - 330, kW / 2.0 + 330, 0.95));
   diamond(cr, kW / 2.0, 319, 11, 11);
-  setColor(cr, hex(0xFFD870));
-  cairo_fill_preserve(cr);
-  setColor(cr, hex(0x3A1C08));
-  cairo_set_line_width(cr, 1.5);
-  cairo_stroke(cr);
-  Lettering sub;
-  sub.style.px = 30;
-  sub.style.weight = 400;
-  sub.style.letterSpacing = 4;
-  sub.top = hex(0xFFF4D8);
-  sub.middle = hex(0xFFE2A8);
-  sub.bottom = hex(0xE8B878);
-  sub.outlineWidth = 1.2;
-  sub.shadowDy = 2;
+  fillStroke(cr, hex(0xFFD870), hex(0x3A1C08), 1.5);
+  const Lettering sub{.style = {.weight = 400, .px = 30, .letterSpacing = 4},
+                      .top = hex(0xFFF4D8),
+                      .middle = hex(0xFFE2A8),
+                      .bottom = hex(0xE8B878),
+                      .outlineWidth = 1.2,
+                      .shadowDy = 2};
   drawLettering(c, "путешествие по древнему миру", kW / 2.0, 364, sub);
 
   c.save(out);
@@ -770,25 +603,14 @@ void drawStart(const std::string& out) {
 // Settings dialog
 
 void drawSettingsBackground(const std::string& out) {
-  Canvas c(kW, kH);
+  Surface c(kW, kH);
   cairo_t* cr = c.cr;
   // A dim temple hall lit by two braziers.
-  cairo_pattern_t* bg = cairo_pattern_create_linear(0, 0, 0, kH);
-  addStop(bg, 0, hex(0x140C08));
-  addStop(bg, 0.6, hex(0x2A1A10));
-  addStop(bg, 1, hex(0x120A06));
-  cairo_set_source(cr, bg);
-  cairo_paint(cr);
-  cairo_pattern_destroy(bg);
+  paintGradient(cr, linearGradient(0, 0, 0, kH, {{0, hex(0x140C08)}, {0.6, hex(0x2A1A10)}, {1, hex(0x120A06)}}));
   // Floor with receding joints.
   double floorY = 760;
-  cairo_pattern_t* floor = cairo_pattern_create_linear(0, floorY, 0, kH);
-  addStop(floor, 0, hex(0x3A2416));
-  addStop(floor, 1, hex(0x1A0E08));
   cairo_rectangle(cr, 0, floorY, kW, kH - floorY);
-  cairo_set_source(cr, floor);
-  cairo_fill(cr);
-  cairo_pattern_destroy(floor);
+  fillGradient(cr, linearGradient(0, floorY, 0, kH, {{0, hex(0x3A2416)}, {1, hex(0x1A0E08)}}));
   setColor(cr, hex(0x000000, 0.35));
   cairo_set_line_width(cr, 1.5);
   for (int i = -12; i <= 12; ++i) {
@@ -809,13 +631,8 @@ void drawSettingsBackground(const std::string& out) {
   column(cr, 1492, 60, kH + 10, 110, false, 44, near);
   // Braziers' warm light.
   for (double bx : {215.0, 1457.0}) {
-    cairo_pattern_t* light = cairo_pattern_create_radial(bx, 640, 10, bx, 640, 520);
-    addStop(light, 0, hex(0xFFA040, 0.45));
-    addStop(light, 0.4, hex(0xE07020, 0.15));
-    addStop(light, 1, hex(0xE07020, 0));
-    cairo_set_source(cr, light);
-    cairo_paint(cr);
-    cairo_pattern_destroy(light);
+    paintGradient(cr, radialGradient(bx, 640, 10, bx, 640, 520,
+                                     {{0, hex(0xFFA040, 0.45)}, {0.4, hex(0xE07020, 0.15)}, {1, hex(0xE07020, 0)}}));
     // Bowl on a tripod.
     setColor(cr, hex(0x1A0E06));
     cairo_set_line_width(cr, 5);
@@ -826,16 +643,11 @@ void drawSettingsBackground(const std::string& out) {
     cairo_move_to(cr, bx, 690);
     cairo_line_to(cr, bx, floorY + 46);
     cairo_stroke(cr);
-    cairo_pattern_t* bowl = cairo_pattern_create_linear(bx - 50, 0, bx + 50, 0);
-    addStop(bowl, 0, hex(0x6A4020));
-    addStop(bowl, 0.35, hex(0xC88A48));
-    addStop(bowl, 1, hex(0x3A200E));
     cairo_move_to(cr, bx - 52, 655);
     cairo_curve_to(cr, bx - 48, 700, bx + 48, 700, bx + 52, 655);
     cairo_close_path(cr);
-    cairo_set_source(cr, bowl);
-    cairo_fill(cr);
-    cairo_pattern_destroy(bowl);
+    fillGradient(
+        cr, linearGradient(bx - 50, 0, bx + 50, 0, {{0, hex(0x6A4020)}, {0.35, hex(0xC88A48)}, {1, hex(0x3A200E)}}));
     // Flame.
     glow(cr, kW, kH, 10, hex(0xFFB040, 0.9), [&](cairo_t* m) {
       cairo_move_to(m, bx - 40, 655);
@@ -844,17 +656,11 @@ void drawSettingsBackground(const std::string& out) {
       cairo_close_path(m);
       cairo_fill(m);
     });
-    cairo_pattern_t* flame = cairo_pattern_create_linear(0, 575, 0, 655);
-    addStop(flame, 0, hex(0xFFF0B0));
-    addStop(flame, 0.5, hex(0xFFC050));
-    addStop(flame, 1, hex(0xE06018));
     cairo_move_to(cr, bx - 30, 655);
     cairo_curve_to(cr, bx - 30, 622, bx - 8, 612, bx - 3, 582);
     cairo_curve_to(cr, bx + 10, 606, bx + 30, 622, bx + 30, 655);
     cairo_close_path(cr);
-    cairo_set_source(cr, flame);
-    cairo_fill(cr);
-    cairo_pattern_destroy(flame);
+    fillGradient(cr, linearGradient(0, 575, 0, 655, {{0, hex(0xFFF0B0)}, {0.5, hex(0xFFC050)}, {1, hex(0xE06018)}}));
   }
 
   // The panel under the dialog (dialog area: 510, 280, 630 x 400).
@@ -863,82 +669,46 @@ void drawSettingsBackground(const std::string& out) {
     roundedRect(m, px, py + 8, pw, ph, 22);
     cairo_fill(m);
   });
-  cairo_pattern_t* panel = cairo_pattern_create_linear(0, py, 0, py + ph);
-  addStop(panel, 0, hex(0x3A2616));
-  addStop(panel, 0.25, hex(0x2A1A0E));
-  addStop(panel, 1, hex(0x1C120A));
   roundedRect(cr, px, py, pw, ph, 22);
-  cairo_set_source(cr, panel);
-  cairo_fill(cr);
-  cairo_pattern_destroy(panel);
+  fillGradient(cr, linearGradient(0, py, 0, py + ph, {{0, hex(0x3A2616)}, {0.25, hex(0x2A1A0E)}, {1, hex(0x1C120A)}}));
   cairo_save(cr);
   roundedRect(cr, px, py, pw, ph, 22);
   cairo_clip(cr);
   stoneGrain(cr, px, py, pw, ph, 51, 0.06);
   cairo_restore(cr);
-  cairo_pattern_t* gold = goldStroke(py, py + ph, 0.5);
-  cairo_set_source(cr, gold);
-  cairo_set_line_width(cr, 4);
+  const auto gold = goldStroke(py, py + ph, 0.5);
   roundedRect(cr, px + 2, py + 2, pw - 4, ph - 4, 20);
-  cairo_stroke(cr);
-  cairo_set_line_width(cr, 1.5);
+  strokeGradient(cr, gold, 4);
   roundedRect(cr, px + 12, py + 12, pw - 24, ph - 24, 12);
-  cairo_stroke(cr);
+  strokeGradient(cr, gold, 1.5);
   for (double cx : {px + 12.0, px + pw - 12}) {
     for (double cy : {py + 12.0, py + ph - 12}) {
       diamond(cr, cx, cy, 9, 9);
-      cairo_set_source(cr, gold);
-      cairo_fill(cr);
+      fillGradient(cr, gold);
     }
   }
-  cairo_pattern_destroy(gold);
   // Title band.
-  Lettering title;
-  title.style.px = 44;
-  title.style.letterSpacing = 3;
-  title.outlineWidth = 2.5;
-  title.glowColor = hex(0xFFB840, 0.4);
-  title.glowRadius = 8;
+  const Lettering title{
+      .style = {.px = 44, .letterSpacing = 3}, .outlineWidth = 2.5, .glowColor = hex(0xFFB840, 0.4), .glowRadius = 8};
   drawLettering(c, "Настройки", kW / 2.0, 228, title);
-  cairo_pattern_t* rule = cairo_pattern_create_linear(px + 60, 0, px + pw - 60, 0);
-  addStop(rule, 0, hex(0xFFD870, 0));
-  addStop(rule, 0.5, hex(0xFFD870, 0.8));
-  addStop(rule, 1, hex(0xFFD870, 0));
-  cairo_set_source(cr, rule);
   cairo_rectangle(cr, px + 60, 262, pw - 120, 2);
-  cairo_fill(cr);
-  cairo_pattern_destroy(rule);
+  fillGradient(cr, fadingRule(px + 60, px + pw - 60, 0.8));
   // Faint separators between the dialog's rows (rows 36 high at 20, 75, 130, 185, 240).
   for (double ry : {65.5, 120.5, 175.5, 230.5, 290.0}) {
-    cairo_pattern_t* sep = cairo_pattern_create_linear(520, 0, 1130, 0);
-    addStop(sep, 0, hex(0xFFD870, 0));
-    addStop(sep, 0.5, hex(0xFFD870, 0.22));
-    addStop(sep, 1, hex(0xFFD870, 0));
-    cairo_set_source(cr, sep);
     cairo_rectangle(cr, 520, 280 + ry, 610, 1.2);
-    cairo_fill(cr);
-    cairo_pattern_destroy(sep);
+    fillGradient(cr, fadingRule(520, 1130, 0.22));
   }
   c.save(out);
 }
 
 void drawSliderTrack(const std::string& out) {
-  Canvas c(400, 30);
+  Surface c(400, 30);
   cairo_t* cr = c.cr;
   // Groove from the knob's leftmost centre to its rightmost (24 .. 376) and a little beyond.
   const double x = 8, y = 9, w = 384, h = 12;
-  cairo_pattern_t* groove = cairo_pattern_create_linear(0, y, 0, y + h);
-  addStop(groove, 0, hex(0x0C0603));
-  addStop(groove, 1, hex(0x3A2614));
   roundedRect(cr, x, y, w, h, h / 2);
-  cairo_set_source(cr, groove);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(groove);
-  cairo_pattern_t* rim = goldStroke(y, y + h, 0.4);
-  cairo_set_source(cr, rim);
-  cairo_set_line_width(cr, 1.6);
-  cairo_stroke(cr);
-  cairo_pattern_destroy(rim);
+  fillGradientStroke(cr, linearGradient(0, y, 0, y + h, {{0, hex(0x0C0603)}, {1, hex(0x3A2614)}}),
+                     goldStroke(y, y + h, 0.4), 1.6);
   // Tick marks at every tenth.
   for (int i = 0; i <= 10; ++i) {
     double tx = 24 + 35.2 * i;
@@ -950,23 +720,15 @@ void drawSliderTrack(const std::string& out) {
 }
 
 void drawSliderKnob(const std::string& out) {
-  Canvas c(48, 30);
+  Surface c(48, 30);
   cairo_t* cr = c.cr;
   glow(cr, 48, 30, 2, hex(0x000000, 0.6), [](cairo_t* m) {
     roundedRect(m, 3, 3, 42, 26, 8);
     cairo_fill(m);
   });
-  cairo_pattern_t* body = cairo_pattern_create_linear(0, 2, 0, 27);
-  addStop(body, 0, hex(0xFFF0B0));
-  addStop(body, 0.45, hex(0xE0A840));
-  addStop(body, 1, hex(0x8A5618));
   roundedRect(cr, 3, 2, 42, 25, 8);
-  cairo_set_source(cr, body);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(body);
-  setColor(cr, hex(0x3A1C06));
-  cairo_set_line_width(cr, 1.5);
-  cairo_stroke(cr);
+  fillGradientStroke(cr, linearGradient(0, 2, 0, 27, {{0, hex(0xFFF0B0)}, {0.45, hex(0xE0A840)}, {1, hex(0x8A5618)}}),
+                     hex(0x3A1C06), 1.5);
   // Grip grooves.
   for (double gx : {18.0, 24.0, 30.0}) {
     setColor(cr, hex(0x5A3408, 0.8));
@@ -980,61 +742,32 @@ void drawSliderKnob(const std::string& out) {
 }
 
 void drawToggle(const std::string& out, bool on) {
-  Canvas c(101, 34);
+  Surface c(101, 34);
   cairo_t* cr = c.cr;
   const double x = 1.5, y = 1.5, w = 98, h = 31, r = h / 2;
-  cairo_pattern_t* track = cairo_pattern_create_linear(0, y, 0, y + h);
-  if (on) {
-    addStop(track, 0, hex(0x8A6A18));
-    addStop(track, 0.5, hex(0xC89A30));
-    addStop(track, 1, hex(0x6A4A10));
-  } else {
-    addStop(track, 0, hex(0x0C0704));
-    addStop(track, 1, hex(0x32221A));
-  }
+  const auto track = on ? linearGradient(0, y, 0, y + h, {{0, hex(0x8A6A18)}, {0.5, hex(0xC89A30)}, {1, hex(0x6A4A10)}})
+                        : linearGradient(0, y, 0, y + h, {{0, hex(0x0C0704)}, {1, hex(0x32221A)}});
   roundedRect(cr, x, y, w, h, r);
-  cairo_set_source(cr, track);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(track);
-  cairo_pattern_t* rim = goldStroke(y, y + h, on ? 0.9 : 0.2);
-  cairo_set_source(cr, rim);
-  cairo_set_line_width(cr, 2);
-  cairo_stroke(cr);
-  cairo_pattern_destroy(rim);
+  fillGradientStroke(cr, track, goldStroke(y, y + h, on ? 0.9 : 0.2), 2);
   // Label on the free side.
   TextStyle ts;
   ts.px = 14;
   ts.letterSpacing = 1;
-  PangoLayout* lay = makeLayout(cr, on ? "ВКЛ" : "ВЫКЛ", ts);
   double knobX = on ? x + w - r : x + r;
   double labelX = on ? x + (w - h) / 2 + 2 : x + h + (w - h) / 2 - 2;
-  cairo_new_path(cr);
-  layoutPathCentred(cr, lay, labelX, y + h / 2);
-  setColor(cr, on ? hex(0x2A1404) : hex(0xB89868));
-  cairo_fill(cr);
-  g_object_unref(lay);
+  fillText(cr, on ? "ВКЛ" : "ВЫКЛ", ts, labelX, y + h / 2, on ? hex(0x2A1404) : hex(0xB89868));
   // Knob.
   glow(cr, 101, 34, 2, hex(0x000000, 0.6), [&](cairo_t* m) {
     cairo_arc(m, knobX, y + h / 2 + 1.5, r - 2, 0, 2 * kPi);
     cairo_fill(m);
   });
-  cairo_pattern_t* knob = cairo_pattern_create_radial(knobX - 4, y + h / 2 - 5, 1, knobX, y + h / 2, r);
-  if (on) {
-    addStop(knob, 0, hex(0xFFFBE0));
-    addStop(knob, 0.6, hex(0xF0C860));
-    addStop(knob, 1, hex(0xA06E1C));
-  } else {
-    addStop(knob, 0, hex(0xC8B8A0));
-    addStop(knob, 0.6, hex(0x8A7A66));
-    addStop(knob, 1, hex(0x4A3E32));
-  }
+  const Rgba knobLit = on ? hex(0xFFFBE0) : hex(0xC8B8A0), knobMid = on ? hex(0xF0C860) : hex(0x8A7A66),
+             knobShade = on ? hex(0xA06E1C) : hex(0x4A3E32);
   cairo_arc(cr, knobX, y + h / 2, r - 3, 0, 2 * kPi);
-  cairo_set_source(cr, knob);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(knob);
-  setColor(cr, hex(0x2A1404, 0.9));
-  cairo_set_line_width(cr, 1.2);
-  cairo_stroke(cr);
+  fillGradientStroke(
+      cr,
+      radialGradient(knobX - 4, y + h / 2 - 5, 1, knobX, y + h / 2, r, {{0, knobLit}, {0.6, knobMid}, {1, knobShade}}),
+      hex(0x2A1404, 0.9), 1.2);
   c.save(out);
 }
 
@@ -1048,7 +781,7 @@ void drawAll(const std::string& root) {
     const std::pair<const char*, ButtonState> states[] = {
         {"", ButtonState::normal}, {"_active", ButtonState::hover}, {"_press", ButtonState::pressed}};
     for (const auto& [suffix, st] : states) {
-      Canvas c(591, 107);
+      Surface c(591, 107);
       drawPlate(c, b.label, st, menu, b.seed);
       c.save(img + b.file + suffix + ".png");
     }
@@ -1057,12 +790,12 @@ void drawAll(const std::string& root) {
   drawSettingsBackground(img + "setup.png");
   // The dialog glows around these itself, so they fill their whole box.
   {
-    Canvas c(262, 65);
+    Surface c(262, 65);
     drawPlate(c, "Сохранить", ButtonState::normal, PlateStyle{0, 12, 26, 6, "\xee\x97\x8a", false}, 33);  // U+E5CA check
     c.save(img + "setup_save.png");
   }
   {
-    Canvas c(270, 66);
+    Surface c(270, 66);
     drawPlate(c, "Отмена", ButtonState::normal, PlateStyle{0, 12, 26, 6, "\xee\x97\x8d", false}, 34);  // U+E5CD close
     c.save(img + "setup_cancel.png");
   }
@@ -1076,16 +809,5 @@ void drawAll(const std::string& root) {
 }  // namespace orvanta::content_gen
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: %s <font folder> <built-in folder>\n", argv[0]);
-    return 2;
-  }
-  try {
-    orvanta::content_gen::useFontsFrom(argv[1]);
-    orvanta::content_gen::drawAll(argv[2]);
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "orvanta_gen_pictures: %s\n", e.what());
-    return 1;
-  }
-  return 0;
+  return orvanta::content_gen::generatorMain(argc, argv, "orvanta_gen_pictures", orvanta::content_gen::drawAll);
 }
