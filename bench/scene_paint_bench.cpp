@@ -18,23 +18,11 @@
 #include "engine/cairo_canvas.h"
 #include "engine/loop.h"
 #include "engine/ui.h"
+#include "tests/support/navigator_root.h"
 
 namespace {
 
 using namespace orvanta;
-
-class Blank : public engine::Screen {
- public:
-  void build(engine::Frame&) override {}
-};
-
-class Root : public engine::RootElement {
- public:
-  Root() : nav(std::make_unique<Blank>()) {}
-  void build(engine::Frame& f) override { nav.build(f); }
-  bool onKey(const engine::KeyEvent& e) override { return nav.dispatchKey(e); }
-  engine::Navigator nav;
-};
 
 template <class F>
 double medianMs(int frames, F paintOne) {
@@ -61,7 +49,7 @@ int main(int argc, char** argv) {
   load.get();
   engine::setDefaultAssetSource(game_bundle::gameAssets);
 
-  auto root = std::make_shared<Root>();
+  auto root = std::make_shared<testing::NavigatorRoot>();
   engine::stage().setRoot(root);
   root->nav.push(GameScreen{LevelInfo{1, "Первые люди", LevelType::normal}}.createScreen(), engine::RouteOptions::none());
   auto& state = dynamic_cast<GameEngineState&>(root->nav.top()->screen());

@@ -8,23 +8,11 @@
 #include "app/screens/game_screen/model/game_engine_state.h"
 #include "app/screens/game_screen/model/game_screen.h"
 #include "engine/audio.h"
+#include "tests/support/navigator_root.h"
 #include "tests/support/ui_fixture.h"
 
 namespace orvanta {
 namespace {
-
-class Blank : public engine::Screen {
- public:
-  void build(engine::Frame&) override {}
-};
-
-class Root : public engine::RootElement {
- public:
-  Root() : nav(std::make_unique<Blank>()) {}
-  void build(engine::Frame& f) override { nav.build(f); }
-  bool onKey(const engine::KeyEvent& e) override { return nav.dispatchKey(e); }
-  engine::Navigator nav;
-};
 
 class LevelRoutesTest : public testing::UiTest {
  protected:
@@ -33,7 +21,7 @@ class LevelRoutesTest : public testing::UiTest {
     fake = engine::FakeAudioBackend::install();
     Music::I.resetForTests();
     game_bundle::gameAssets = std::make_shared<engine::MemoryAssets>();
-    root = std::make_shared<Root>();
+    root = std::make_shared<testing::NavigatorRoot>();
     engine::stage().setRoot(root);
   }
   void TearDown() override {
@@ -47,7 +35,7 @@ class LevelRoutesTest : public testing::UiTest {
   GameEngineState& top() { return dynamic_cast<GameEngineState&>(root->nav.top()->screen()); }
 
   std::shared_ptr<engine::FakeAudioBackend> fake;
-  std::shared_ptr<Root> root;
+  std::shared_ptr<testing::NavigatorRoot> root;
   game_screen::NavigatorLevelFlow flow;
 };
 

@@ -16,6 +16,7 @@
 #include "app/screens/menu_screen.h"
 #include "engine/audio.h"
 #include "engine/random.h"
+#include "tests/support/navigator_root.h"
 #include "tests/support/ui_fixture.h"
 
 using namespace orvanta;
@@ -144,12 +145,8 @@ TEST(MapLayout, GoldLineJoinsNodesOnlyWithinAChapter) {
 
 // ---- the screen ----
 
-class MapRoot : public engine::RootElement {
- public:
-  MapRoot() : nav(std::make_unique<MenuScreen>(), &main::routeObserver()) {}
-  void build(engine::Frame& f) override { nav.build(f); }
-  bool onKey(const engine::KeyEvent& e) override { return nav.dispatchKey(e); }
-  engine::Navigator nav;
+struct MapRoot : testing::NavigatorRoot {
+  MapRoot() : NavigatorRoot(std::make_unique<MenuScreen>(), &main::routeObserver()) {}
 };
 
 class MapScreenTest : public UiTest {

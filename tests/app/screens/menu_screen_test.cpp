@@ -9,6 +9,7 @@
 #include "app/data/platform_env.h"
 #include "app/screens/menu_screen.h"
 #include "app/screens/settings_screen.h"
+#include "tests/support/navigator_root.h"
 #include "tests/support/ui_fixture.h"
 
 using namespace orvanta;
@@ -17,13 +18,9 @@ using orvanta::testing::UiTest;
 
 namespace {
 
-class MenuRoot : public engine::RootElement {
- public:
-  MenuRoot() : nav(std::make_unique<MenuScreen>()) {}
-  void build(engine::Frame& f) override { nav.build(f); }
-  bool onKey(const engine::KeyEvent& e) override { return nav.dispatchKey(e); }
+struct MenuRoot : testing::NavigatorRoot {
+  MenuRoot() : NavigatorRoot(std::make_unique<MenuScreen>()) {}
   MenuScreen& menu() { return static_cast<MenuScreen&>(nav.routes().front()->screen()); }
-  engine::Navigator nav;
 };
 
 class MenuTest : public UiTest {

@@ -13,6 +13,7 @@
 #include "app/data/platform_env.h"
 #include "engine/audio.h"
 #include "engine/plugins.h"
+#include "tests/support/navigator_root.h"
 #include "tests/support/ui_fixture.h"
 
 using namespace orvanta;
@@ -43,13 +44,6 @@ class Blank : public engine::Screen {
   void build(engine::Frame& f) override { f.canvas.drawRect(Rect{0, 0, f.size.width, f.size.height}, engine::Paint::fill(0xFF101010)); }
 };
 
-class Root : public engine::RootElement {
- public:
-  Root() : nav(std::make_unique<Blank>()) {}
-  void build(engine::Frame& f) override { nav.build(f); }
-  bool onKey(const engine::KeyEvent& e) override { return nav.dispatchKey(e); }
-  engine::Navigator nav;
-};
 
 struct Stored {
   double music, sfx, voice;
@@ -90,7 +84,7 @@ class SettingsTest : public UiTest {
     assets->put("assets/sounds/scrolls/l5_s1.mp3", std::string("voice"));
     game_bundle::gameAssets = assets;
     setSize({1672, 941});
-    root = std::make_shared<Root>();
+    root = std::make_shared<orvanta::testing::NavigatorRoot>(std::make_unique<Blank>());
     engine::runApp(root);
     frame();
   }
@@ -147,7 +141,7 @@ class SettingsTest : public UiTest {
 
   static TempHome* home;
   std::shared_ptr<engine::FakeAudioBackend> fake;
-  std::shared_ptr<Root> root;
+  std::shared_ptr<orvanta::testing::NavigatorRoot> root;
   std::optional<engine::Task<std::optional<SettingsResult>>> result;
   int toggles = 0;
 };
@@ -418,20 +412,13 @@ class GlowScreen : public engine::Screen {
   bool pressedAtTap = true;
 };
 
-class GlowRoot : public engine::RootElement {
- public:
-  GlowRoot() : nav(std::make_unique<GlowScreen>()) {}
-  void build(engine::Frame& f) override { nav.build(f); }
-  bool onKey(const engine::KeyEvent&) override { return false; }
-  engine::Navigator nav;
-};
 
 class GlowButtonTest : public UiTest {
  protected:
   void SetUp() override {
     UiTest::SetUp();
     assets->put("assets/images/b.png", orvanta::testing::pngOf(0xFF3050A0, 20, 5));
-    root = std::make_shared<GlowRoot>();
+    root = std::make_shared<orvanta::testing::NavigatorRoot>(std::make_unique<GlowScreen>());
     engine::runApp(root);
     frame();
   }
@@ -442,7 +429,7 @@ class GlowButtonTest : public UiTest {
   }
   GlowScreen& glow() { return static_cast<GlowScreen&>(root->nav.routes().front()->screen()); }
   settings_screen::GlowButtonState& state() { return *glow().button; }
-  std::shared_ptr<GlowRoot> root;
+  std::shared_ptr<orvanta::testing::NavigatorRoot> root;
   const Rect box{100, 100, 200, 50};
 };
 
