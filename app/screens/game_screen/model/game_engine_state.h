@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/data/level_data.h"
+#include "app/screens/game_screen/hud/hud.h"
 #include "app/screens/game_screen/model/entities.h"
 #include "app/widgets/picture_font.h"
 #include "engine/audio.h"
@@ -397,6 +398,32 @@ class GameEngineState : public engine::Screen {
   void examPickAnswer(int option);
   // Stops whatever scroll reading plays.
   engine::Task<void> stopScrollVoice();
+
+  // ---- heads-up display ----
+  // Chapter of the bar (1-4) by the level's number, its picture and the zones of that picture.
+  int statusChapter() const;
+  std::string statusAsset() const;
+  const game_screen::StatusLayout& statusLayout() const;
+  // The map and time-scale pictures the right zone opens above level 5, with their tooltips.
+  std::string chapterMapAsset() const;
+  std::string chapterMapTooltip() const;
+  std::string chapterTimeAsset() const;
+  std::string chapterTimeTooltip() const;
+  // The stored scores of every other level plus the running score of this one.
+  int totalScoreShown() const;
+  // The zones' contents; zone in screen pixels, factor = screen width / bar design width.
+  void hudLeftPanel(engine::Frame& frame, engine::Rect zone, double factor);
+  void hudRightPanel(engine::Frame& frame, engine::Rect zone, bool showMapButtons, double factor);
+  // The two button kinds, measured; the right zone places and draws them.
+  game_screen::HudButton hudStatusButton(game_screen::HudButtonState& state, std::string picture, std::string label,
+                                         std::string tooltip, std::function<void()> action, double factor);
+  game_screen::HudButton hudIconButton(game_screen::HudButtonState& state, std::string glyph, std::string label,
+                                       std::string tooltip, std::function<void()> action, double factor);
+  // Closes this level's route with the result false: nothing is stored, nothing completed.
+  void leaveLevel();
+  game_screen::HudButtonState hudScrollsButton, hudMapButton, hudTimeButton, hudExitButton, hudCloseButton;
+  engine::PictureElement hudBarPicture;
+  std::optional<game_screen::HudTooltip> hudTooltip;
 
  private:
   bool started_ = false;

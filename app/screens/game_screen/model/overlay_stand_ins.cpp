@@ -8,8 +8,6 @@ void GameEngineState::buildStoneTablet(engine::Frame&) {}
 void GameEngineState::buildScrollList(engine::Frame&) {}
 void GameEngineState::buildExamDialog(engine::Frame&) {}
 void GameEngineState::buildFullscreenImage(engine::Frame&) {}
-void GameEngineState::buildHud(engine::Frame&) {}
-void GameEngineState::buildSpearHud(engine::Frame&) {}
 
 // The first choice of a question wins.
 void GameEngineState::examPickAnswer(int option) {
