@@ -3,6 +3,7 @@
 // which outlive the painter (a new painter is made at every build). Painting never writes back.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -116,6 +117,34 @@ class GamePainter {
   // One fire rising from (x, y) in whatever space the canvas is in; every length times k.
   void drawFireParticles(engine::Canvas& canvas, const FireConfig& config, double x, double y, double k,
                          double phase = 0) const;
+
+  // ---- backdrop ----
+  // `image` whole in tiles `height` high from `top`, side by side from x 0 while they start left of
+  // `width`, shifted left by `scroll` (tile edges on whole pixels).
+  void drawTiled(engine::Canvas& canvas, const engine::ImageRef& image, double scroll, double width, double top,
+                 double height) const;
+  // The same tiling for any part `src` of the picture, each tile stretched from `top` to `bottom`.
+  void drawTiledPart(engine::Canvas& canvas, const engine::Image& image, engine::Rect src, double tileWidth,
+                     double scroll, double width, double top, double bottom) const;
+  void drawBgFarTorches(engine::Canvas& canvas, double W, double H) const;
+  void drawBgFarSmoke(engine::Canvas& canvas, double W, double H) const;
+  void drawBgFarDust(engine::Canvas& canvas, double W, double H) const;
+  void drawBgMidTorches(engine::Canvas& canvas, double W, double H) const;
+  void drawBgMidSmoke(engine::Canvas& canvas, double W, double H) const;
+  void drawMidFires(engine::Canvas& canvas, double W, double H) const;
+  // callback(x, y, k, i) for every anchor i of every middle tile that lies near the screen.
+  void forEachBgMidAnchor(const std::vector<engine::Point>& anchors,
+                          const std::function<void(double x, double y, double k, int i)>& callback, double W,
+                          double H) const;
+  // One smoke plume rising from (x, y); every length times k.
+  void drawSmokeParticles(engine::Canvas& canvas, const SmokeConfig& config, double x, double y, double k) const;
+  // The near picture's clip in screen space: below the terrain with the pits open, or the flat
+  // ground with its pit holes (and wedges in the side level that has them).
+  engine::Path bgNearClip(double W, double H) const;
+  // The wedge cut beside one pit edge (screen space).
+  engine::Path bgNearPitCut(const engine::ImageRef& image, bool mirrored, double edgeX, double top,
+                            double height) const;
+  void drawBgNearSkirt(engine::Canvas& canvas, double top, double height, double width, double bottom) const;
 
   // ---- pickups ----
   void drawGlow(engine::Canvas& canvas, engine::Point centre, engine::Color colour, double radius) const;
