@@ -58,6 +58,42 @@ engine::Color withAlpha(engine::Color c, int alpha);
 
 }  // namespace game_painter
 
+// ---- plants and fog ----
+
+// One sway key of a plant part: at `time` seconds of key time the part turns `angle` degrees more.
+struct FernRotKey {
+  double time = 0;
+  double angle = 0;
+};
+
+// One part of a plant rig, in rig units with y upward: the pivot relative to the root, the rest
+// angle (degrees, counter-clockwise) and the centre of the part's picture relative to the pivot.
+struct PlantPart {
+  double boneX = 0, boneY = 0, boneRotation = 0;
+  double attachX = 0, attachY = 0;
+};
+
+// The rig of a plant theme, built at each paint. Entries of partImages may be none.
+struct PlantConfig {
+  std::vector<engine::ImageRef> partImages;
+  std::vector<PlantPart> parts;
+  std::vector<std::vector<FernRotKey>> rotKeys;
+  double zoom = 1, halfPeriod = 4, keySpan = 4, refHeight = 1, yOffsetFactor = 0, yOffsetPx = 0;
+};
+
+// One puff of fog as drawn on the screen: a blurred oval of one colour.
+struct FogPuff {
+  engine::Rect oval;
+  engine::Color colour;
+  double blurSigma = 0;
+};
+
+namespace game_screen {
+// Degrees of a key list at a key time: linear between keys, the last key's angle after them, 0 for
+// an empty list.
+double fernRotAt(const std::vector<FernRotKey>& keys, double time);
+}  // namespace game_screen
+
 class GamePainter {
  public:
   template <class T>
@@ -157,6 +193,13 @@ class GamePainter {
   // How far below the ground line an actor at x stands in bog water (0 outside moors).
   double moorGroundSink(double x) const;
   double moorRampT(const GObstacle& moor, double x) const;
+
+  // ---- plants and fog ----
+  PlantConfig plantConfigForTheme(const std::string& theme) const;
+  void drawSpinePlant(engine::Canvas& canvas, const GFern& plant, const PlantConfig& config) const;
+  void drawFernFallback(engine::Canvas& canvas, const GFern& plant) const;
+  // The fog's puffs that reach a screen of this size, low band first (none outside the dark ages).
+  std::vector<FogPuff> fogPuffs(engine::Size size) const;
 
   // World size of one sheet pixel: spriteH / 400 * worldScale.
   double pixelScale() const { return settings.spriteH / 400.0 * worldScale; }
