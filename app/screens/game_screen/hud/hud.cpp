@@ -277,26 +277,14 @@ void GameEngineState::hudLeftPanel(engine::Frame& frame, Rect zone, double facto
 
 HudButton GameEngineState::hudStatusButton(HudButtonState& state, std::string picture, std::string label,
                                            std::string tooltip, std::function<void()> action, double factor) {
-  HudButton b;
-  b.state = &state;
-  b.picture = std::move(picture);
-  b.label = std::move(label);
-  b.tooltip = std::move(tooltip);
-  b.action = std::move(action);
-  b.factor = factor;
-  return measured(std::move(b));
+  return measured(HudButton{&state, std::move(picture), "", std::move(label), std::move(tooltip), std::move(action),
+                            factor, {}});
 }
 
 HudButton GameEngineState::hudIconButton(HudButtonState& state, std::string glyph, std::string label,
                                          std::string tooltip, std::function<void()> action, double factor) {
-  HudButton b;
-  b.state = &state;
-  b.glyph = std::move(glyph);
-  b.label = std::move(label);
-  b.tooltip = std::move(tooltip);
-  b.action = std::move(action);
-  b.factor = factor;
-  return measured(std::move(b));
+  return measured(HudButton{&state, "", std::move(glyph), std::move(label), std::move(tooltip), std::move(action),
+                            factor, {}});
 }
 
 void GameEngineState::leaveLevel() {
@@ -307,7 +295,8 @@ void GameEngineState::hudRightPanel(engine::Frame& frame, Rect zone, bool showMa
   const std::string exitTip = "На карту (Esc)";
   auto exit = [this] { leaveLevel(); };
 
-  enum class Arrange { end, endWithGaps, spread };
+  // At the zone's right end with small gaps, or spread evenly over the zone.
+  enum class Arrange { end, spread };
   Arrange arrange = Arrange::end;
   auto buttonsAt = [&](double f) {
     std::vector<HudButton> out;
@@ -320,10 +309,8 @@ void GameEngineState::hudRightPanel(engine::Frame& frame, Rect zone, bool showMa
         });
         engine::unawaited(stopScrollVoice());
       }, f));
-      arrange = Arrange::end;
     } else if (examOpen) {
       out.push_back(hudIconButton(hudExitButton, kIconExit, "Выйти", exitTip, exit, f));
-      arrange = Arrange::end;
     } else {
       out.push_back(hudStatusButton(hudScrollsButton, "assets/images/icon_svitok.png",
                                     std::to_string(scrollsGot) + "/" + std::to_string(scrollsTotal), "Свитки",
@@ -345,13 +332,13 @@ void GameEngineState::hudRightPanel(engine::Frame& frame, Rect zone, bool showMa
       }
       out.push_back(hudIconButton(hudExitButton, kIconExit, "Выйти", widget.levelFile ? "Назад на уровень" : exitTip,
                                   exit, f));
-      arrange = showMapButtons ? Arrange::spread : Arrange::endWithGaps;
+      arrange = showMapButtons ? Arrange::spread : Arrange::end;
     }
     return out;
   };
 
   auto widthOf = [&](const std::vector<HudButton>& bs, double f) {
-    double w = arrange == Arrange::endWithGaps && !bs.empty() ? kTightGap * f * double(bs.size() - 1) : 0;
+    double w = arrange == Arrange::end && !bs.empty() ? kTightGap * f * double(bs.size() - 1) : 0;
     for (const HudButton& b : bs) w += b.size.width;
     return w;
   };
