@@ -194,6 +194,19 @@ class GamePainter {
   double moorGroundSink(double x) const;
   double moorRampT(const GObstacle& moor, double x) const;
 
+  // ---- scenery ----
+  // One building: the start building (at the player's start) or the exit building, with its flames.
+  void drawOneCave(engine::Canvas& canvas, bool isStart, double x) const;
+  void drawOneCaveShimmer(engine::Canvas& canvas, bool isStart, double x) const;
+  // Heat haze and a passing glint inside the openings (polygons in picture pixels) of a picture
+  // drawn with its top left at (left, top) and `scale` world pixels per picture pixel.
+  void drawShimmerInOpenings(engine::Canvas& canvas, const engine::Image& picture,
+                             const std::vector<std::vector<engine::Point>>& polygons, double left, double top,
+                             double scale) const;
+  // One flag at x: the picture, or a pole and a pennant in `colour` without one.
+  void drawFlagTexture(engine::Canvas& canvas, const engine::ImageRef& picture, engine::Color colour, double x,
+                       double zoom = 1, double yCorrect = 0) const;
+
   // ---- plants and fog ----
   PlantConfig plantConfigForTheme(const std::string& theme) const;
   void drawSpinePlant(engine::Canvas& canvas, const GFern& plant, const PlantConfig& config) const;
