@@ -54,7 +54,7 @@ size_t flameDiscs(const engine::RecordingCanvas& rec) {
   return n;
 }
 
-bool near(Color a, Color b, int tolerance = 3) {
+bool closeTo(Color a, Color b, int tolerance = 3) {
   for (int shift : {0, 8, 16, 24})
     if (std::abs(int(a.argb >> shift & 0xFF) - int(b.argb >> shift & 0xFF)) > tolerance) return false;
   return true;
@@ -113,8 +113,8 @@ TEST_F(BackdropPainterTest, WithoutAFarPictureOnlyTheSkyAndGroundShow) {
     EXPECT_EQ(rec.ops()[1].paint.color, Color(0xFFB8860B));
   }
   auto canvas = raster();
-  EXPECT_TRUE(near(canvas->pixel(640, 1), 0xFF5BA4CF));
-  EXPECT_TRUE(near(canvas->pixel(640, 598), 0xFFE8C97A));
+  EXPECT_TRUE(closeTo(canvas->pixel(640, 1), 0xFF5BA4CF));
+  EXPECT_TRUE(closeTo(canvas->pixel(640, 598), 0xFFE8C97A));
   EXPECT_EQ(canvas->pixel(640, 700), Color(0xFFB8860B));
 }
 
