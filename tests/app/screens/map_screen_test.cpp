@@ -145,7 +145,7 @@ TEST(MapLayout, GoldLineJoinsNodesOnlyWithinAChapter) {
 
 // ---- the screen ----
 
-struct MapRoot : testing::NavigatorRoot {
+struct MapRoot : orvanta::testing::NavigatorRoot {
   MapRoot() : NavigatorRoot(std::make_unique<MenuScreen>(), &main::routeObserver()) {}
 };
 

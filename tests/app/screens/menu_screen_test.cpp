@@ -18,7 +18,7 @@ using orvanta::testing::UiTest;
 
 namespace {
 
-struct MenuRoot : testing::NavigatorRoot {
+struct MenuRoot : orvanta::testing::NavigatorRoot {
   MenuRoot() : NavigatorRoot(std::make_unique<MenuScreen>()) {}
   MenuScreen& menu() { return static_cast<MenuScreen&>(nav.routes().front()->screen()); }
 };
