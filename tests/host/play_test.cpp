@@ -196,6 +196,7 @@ TEST_F(PlayTest, MenuThenMapThenLevelOneWhereThePlayerWalks) {
   orvanta::engine::ImageRef map;
   ASSERT_TRUE(waitFor([&] { return (map = shot(win)) && changedShare(*menu, *map) > 0.3; }, 30s)) << game.output();
   std::this_thread::sleep_for(600ms);  // the fade ends
+  ASSERT_TRUE(map = shot(win));
 
   // The first level's node: its fraction of the map picture, below the top bar.
   const auto& fractions = orvanta::map_screen::kNodeFractions();
@@ -203,13 +204,15 @@ TEST_F(PlayTest, MenuThenMapThenLevelOneWhereThePlayerWalks) {
   const double nodeX = fractions[0].first * w, nodeY = 64 * t + fractions[0].second * w * 1131 / 1391;
   click(win, nodeX, nodeY);
 
-  // The loading veil (black), then the level.
-  orvanta::engine::ImageRef scene;
-  ASSERT_TRUE(waitFor([&] { return (scene = shot(win)) && nearBlack(scene->pixel(int(w / 2), int(h / 3))); }, 30s))
-      << "the level did not open\n" << game.output();
-  ASSERT_TRUE(waitFor([&] { return (scene = shot(win)) && !nearBlack(scene->pixel(int(w / 2), int(h / 3))); }, 60s))
-      << "the loading veil stayed\n" << game.output();
-  std::this_thread::sleep_for(1s);
+  // The level: its loading veil (black, often too short to catch) lifts and the scene settles,
+  // two shots in a row alike and unlike the map.
+  orvanta::engine::ImageRef scene, previous;
+  ASSERT_TRUE(waitFor([&] {
+    previous = scene;
+    scene = shot(win);
+    return previous && scene && changedShare(*map, *scene) > 0.3 && !nearBlack(scene->pixel(int(w / 2), int(h / 3))) &&
+           changedShare(*previous, *scene) < 0.2;
+  }, 90s)) << "the level did not show\n" << game.output();
 
   // Standing still changes little; walking right moves the player and the world.
   x("xdotool windowfocus --sync " + win);
