@@ -12,6 +12,7 @@
 #include "app/screens/game_screen/painter/game_painter.h"
 #include "engine/cairo_canvas.h"
 #include "engine/recording_canvas.h"
+#include "tests/support/painter_helpers.h"
 
 namespace orvanta {
 namespace {
@@ -19,17 +20,8 @@ namespace {
 using engine::RecordedOp;
 using engine::RecordingCanvas;
 using engine::Rect;
-
-engine::ImageRef pic(int w, int h, const std::string& name, engine::Color c = 0xFF336699) {
-  return engine::solidImage(w, h, c, name);
-}
-
-void expectRect(const Rect& actual, const Rect& expected, const std::string& what = "") {
-  EXPECT_NEAR(actual.x, expected.x, 1e-6) << what;
-  EXPECT_NEAR(actual.y, expected.y, 1e-6) << what;
-  EXPECT_NEAR(actual.w, expected.w, 1e-6) << what;
-  EXPECT_NEAR(actual.h, expected.h, 1e-6) << what;
-}
+using testing::expectRect;
+using testing::pic;
 
 // A copy of the single picture drawn; fails the test when there is not exactly one.
 std::optional<RecordedOp> onlyImage(const RecordingCanvas& rc) {

@@ -12,26 +12,19 @@
 #include "engine/cairo_canvas.h"
 #include "engine/image.h"
 #include "engine/recording_canvas.h"
+#include "tests/support/painter_helpers.h"
 
 namespace orvanta {
 namespace {
 
-using engine::Color;
-using engine::Point;
-using engine::Rect;
-using engine::RecordedOp;
-template <class T>
-using Items = game_painter::Items<T>;
+using namespace testing::painter_names;
+using testing::pic;
 
 constexpr double kEps = 1e-6;
 constexpr double W = 1280, H = 720;
 constexpr double kNearTop = 0.341796875;
 
 constexpr Color kFar = 0xFF0000FF, kMid = 0xFF00FF00, kNear = 0xFFFF0000, kStrip = 0xFFFFFF00;
-
-engine::ImageRef pic(int w, int h, const std::string& name, Color c = 0xFF808080) {
-  return engine::solidImage(w, h, c, name);
-}
 
 // A picture opaque down to `fraction` of its height and transparent below.
 engine::ImageRef halfOpaque(int w, int h, double fraction, const std::string& name, Color c) {
@@ -203,7 +196,7 @@ TEST_F(BackdropPainterTest, OnlyTheNearLayerOnTerrainFollowsTheVerticalCamera) {
       {true, 40, 450 + 40 - kNearTop * H},
   };
   for (const Case& k : cases) {
-    SCOPED_TRACE(testing::Message() << k.withTerrain << " " << k.camY);
+    SCOPED_TRACE(::testing::Message() << k.withTerrain << " " << k.camY);
     terrain = k.withTerrain ? std::vector<Point>{{-100, 520}, {600, 450}, {2000, 580}} : std::vector<Point>{};
     g.camY = k.camY;
     auto rec = record();

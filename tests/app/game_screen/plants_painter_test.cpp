@@ -12,23 +12,16 @@
 #include "engine/cairo_canvas.h"
 #include "engine/image.h"
 #include "engine/recording_canvas.h"
+#include "tests/support/painter_helpers.h"
 
 namespace orvanta {
 namespace {
 
-using engine::Color;
-using engine::Point;
-using engine::Rect;
-using engine::RecordedOp;
-template <class T>
-using Items = game_painter::Items<T>;
+using namespace testing::painter_names;
+using testing::pic;
 
 constexpr double kEps = 1e-6;
 constexpr double kDeg = M_PI / 180;
-
-engine::ImageRef pic(int w, int h, const std::string& name, Color c = 0xFF808080) {
-  return engine::solidImage(w, h, c, name);
-}
 
 // Pictures named <prefix>1 … <prefix>n, each of its own size.
 std::vector<engine::ImageRef> parts(const std::string& prefix, int n) {
@@ -48,9 +41,7 @@ bool finite(const engine::Affine& t) {
 
 bool allFinite(const engine::RecordingCanvas& rec) {
   for (const auto& op : rec.ops()) {
-    if (!finite(op.transform) || !std::isfinite(op.rect.x) || !std::isfinite(op.rect.y) ||
-        !std::isfinite(op.rect.w) || !std::isfinite(op.rect.h) || !std::isfinite(op.radius))
-      return false;
+    if (!finite(op.transform) || !testing::isFinite(op.rect) || !std::isfinite(op.radius)) return false;
   }
   return true;
 }
@@ -225,7 +216,7 @@ TEST_F(PlantsPainterTest, RiggedFernsSwingOnThePlantClockOutOfStepByX) {
       {0, -100, 0.3},                                   // a negative phase wraps forward
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.clock << " @ " << c.x);
+    SCOPED_TRACE(::testing::Message() << c.clock << " @ " << c.x);
     ferns.clear();
     addFern(c.x, 600, 243.5);
     g.fernAnimTime = c.clock;
@@ -254,7 +245,7 @@ TEST_F(PlantsPainterTest, BadRigNumbersDrawAtRestOrNotAtAll) {
       {0.4, 1, NAN, 5}, {0.4, 0, 0.3, 0}, {0.4, NAN, 0.3, 0}, {0.4, -2, 0.3, 0},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.halfPeriod << " " << c.zoom << " " << c.clock);
+    SCOPED_TRACE(::testing::Message() << c.halfPeriod << " " << c.zoom << " " << c.clock);
     g.fernHalfPeriod = c.halfPeriod;
     g.fernZoom = c.zoom;
     g.fernAnimTime = c.clock;
@@ -516,7 +507,7 @@ TEST_F(PlantsPainterTest, FogPuffsDriftScrollAndAreCulledOffScreen) {
   const Case cases[] = {{0, 0, 1280, 720}, {100, 0, 1280, 720}, {-3000, 7.5, 1280, 720},
                         {5321, 123.4, 800, 600}, {0, 2, 5000, 720}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.camX << " " << c.t << " " << c.W);
+    SCOPED_TRACE(::testing::Message() << c.camX << " " << c.t << " " << c.W);
     g.camX = c.camX;
     g.boulderTime = c.t;
     const auto got = puffsOf(g.fogPuffs({c.W, c.H}));

@@ -11,37 +11,18 @@
 #include "engine/cairo_canvas.h"
 #include "engine/image.h"
 #include "engine/recording_canvas.h"
+#include "tests/support/painter_helpers.h"
 
 namespace orvanta {
 namespace {
 
-using engine::Color;
-using engine::Point;
-using engine::Rect;
-using engine::RecordedOp;
-template <class T>
-using Items = game_painter::Items<T>;
+using namespace testing::painter_names;
+using testing::brightness;
+using testing::expectRect;
+using testing::kinds;
+using testing::pic;
 
 constexpr double kEps = 1e-6;
-
-void expectRect(Rect got, Rect want, const std::string& what = "") {
-  EXPECT_NEAR(got.x, want.x, 1e-6) << what;
-  EXPECT_NEAR(got.y, want.y, 1e-6) << what;
-  EXPECT_NEAR(got.w, want.w, 1e-6) << what;
-  EXPECT_NEAR(got.h, want.h, 1e-6) << what;
-}
-
-engine::ImageRef pic(int w, int h, const std::string& name, Color c = 0xFF808080) {
-  return engine::solidImage(w, h, c, name);
-}
-
-std::vector<std::string> kinds(const engine::RecordingCanvas& rec) {
-  std::vector<std::string> out;
-  for (const auto& op : rec.ops()) out.push_back(op.kind);
-  return out;
-}
-
-int brightness(Color c) { return int(c.argb >> 16 & 0xFF) + int(c.argb >> 8 & 0xFF) + int(c.argb & 0xFF); }
 
 // A painter whose snapshot points at lists and maps owned by the test.
 class PropsPainterTest : public ::testing::Test {

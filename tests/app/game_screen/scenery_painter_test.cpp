@@ -12,30 +12,18 @@
 #include "engine/cairo_canvas.h"
 #include "engine/image.h"
 #include "engine/recording_canvas.h"
+#include "tests/support/painter_helpers.h"
 
 namespace orvanta {
 namespace {
 
-using engine::Color;
-using engine::Point;
-using engine::Rect;
-using engine::RecordedOp;
-template <class T>
-using Items = game_painter::Items<T>;
+using namespace testing::painter_names;
+using testing::brightness;
+using testing::expectRect;
+using testing::pic;
 using Polygon = std::vector<Point>;
 
 constexpr double kEps = 1e-6;
-
-void expectRect(Rect got, Rect want, const std::string& what = "") {
-  EXPECT_NEAR(got.x, want.x, kEps) << what;
-  EXPECT_NEAR(got.y, want.y, kEps) << what;
-  EXPECT_NEAR(got.w, want.w, kEps) << what;
-  EXPECT_NEAR(got.h, want.h, kEps) << what;
-}
-
-engine::ImageRef pic(int w, int h, const std::string& name, Color c = 0xFF808080) {
-  return engine::solidImage(w, h, c, name);
-}
 
 // The rectangle of a picture w x h scaled by k, centred on x, its bottom at `bottom`.
 Rect bottomCentred(double w, double h, double k, double x, double bottom) {
@@ -71,16 +59,13 @@ std::vector<Point> pathPoints(const engine::Path& path) {
 
 bool allFinite(const engine::RecordingCanvas& rec) {
   for (const RecordedOp& op : rec.ops()) {
-    const Rect& r = op.rect;
-    if (!std::isfinite(r.x) || !std::isfinite(r.y) || !std::isfinite(r.w) || !std::isfinite(r.h)) return false;
+    if (!testing::isFinite(op.rect)) return false;
     if (!std::isfinite(op.radius)) return false;
     for (Point p : pathPoints(op.path))
       if (!std::isfinite(p.x) || !std::isfinite(p.y)) return false;
   }
   return true;
 }
-
-int brightness(Color c) { return int(c.argb >> 16 & 0xFF) + int(c.argb >> 8 & 0xFF) + int(c.argb & 0xFF); }
 
 // A painter whose snapshot points at lists and maps owned by the test, on a gently rising terrain.
 class SceneryPainterTest : public ::testing::Test {

@@ -18,8 +18,6 @@ constexpr double kFarFactor = 0.2;
 constexpr double kMidFactor = 0.5;
 // A picture scaled to a sliver would otherwise tile without end.
 constexpr int kMaxTiles = 4096;
-// Content can ask for any particle count; a plume never needs more than this.
-constexpr int kMaxParticles = 256;
 // Anchors this far off either side of the screen still show their flames and smoke.
 constexpr double kAnchorMargin = 50;
 // The near picture's top lies 350 of its 1024 rows above the highest ground.
@@ -32,18 +30,9 @@ constexpr double kFireAnchorX = 1496, kFireAnchorY = 461;
 // The far dust band, in rows of the far picture.
 constexpr double kDustTopRow = 375, kDustRows = 144;
 
+// The pictures' torches all flicker on the same 1.1-second cycle.
 FireConfig torch(int count, double riseH, double jitterW, double baseRadius, std::vector<engine::Point> anchors) {
-  FireConfig c;
-  c.count = count;
-  c.cycle = 1.1;
-  c.riseH = riseH;
-  c.jitterW = jitterW;
-  c.baseRadius = baseRadius;
-  c.colorOuter = 0xFFFF7A1A;
-  c.colorInner = 0xFFFFE9A8;
-  c.anchors = std::move(anchors);
-  c.phaseStep = 0;
-  return c;
+  return flameConfig(count, 1.1, riseH, jitterW, baseRadius, std::move(anchors));
 }
 
 // Torches some themes' pictures carry of their own, in picture pixels.
@@ -66,8 +55,6 @@ const FireConfig* torchesFor(const std::optional<FireConfig>& own, const std::ma
   auto it = presets.find(theme);
   return it == presets.end() ? nullptr : &it->second;
 }
-
-int alphaOf(double v) { return static_cast<int>(std::lround(std::clamp(v, 0.0, 1.0) * 255)); }
 
 // scroll mod tileWidth, never negative; 0 for what is not a number.
 double tileOffset(double scroll, double tileWidth) {

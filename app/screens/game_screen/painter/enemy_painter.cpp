@@ -349,7 +349,7 @@ void GamePainter::drawMammoth(engine::Canvas& canvas) const {
       const engine::Point p =
           b.torchWorld(torch[static_cast<size_t>(frame)], b.anchorFor(key), b.anchorYFor(key), b.nativeHFor(key),
                        frameW, frameH);
-      const FireConfig flame{6, 1.1, 92, 20, 70, 0xFFFF7A1A, 0xFFFFE9A8, {}, 0};
+      const FireConfig flame = game_painter::flameConfig(6, 1.1, 92, 20, 70);
       if (std::isfinite(p.x) && std::isfinite(p.y)) drawFireParticles(canvas, flame, p.x, p.y, dst.h / frameH);
     }
   }

@@ -73,6 +73,23 @@ engine::Paint picturePaint(bool highQuality, double opacity) {
 
 engine::Color withAlpha(engine::Color c, int alpha) { return c.withAlpha(static_cast<uint8_t>(std::clamp(alpha, 0, 255))); }
 
+int alphaOf(double opacity) { return static_cast<int>(std::lround(std::clamp(opacity, 0.0, 1.0) * 255)); }
+
+FireConfig flameConfig(int count, double cycle, double riseH, double jitterW, double baseRadius,
+                       std::vector<engine::Point> anchors) {
+  FireConfig c;
+  c.count = count;
+  c.cycle = cycle;
+  c.riseH = riseH;
+  c.jitterW = jitterW;
+  c.baseRadius = baseRadius;
+  c.colorOuter = 0xFFFF7A1A;
+  c.colorInner = 0xFFFFE9A8;
+  c.anchors = std::move(anchors);
+  c.phaseStep = 0;
+  return c;
+}
+
 }  // namespace game_painter
 
 GamePainter GamePainter::fromState(const GameEngineState& g) {

@@ -55,6 +55,11 @@ int clampFrame(int frame, int frames);
 engine::Paint picturePaint(bool highQuality, double opacity = 1.0);
 // A colour with its alpha replaced.
 engine::Color withAlpha(engine::Color c, int alpha);
+// An opacity 0..1 as an alpha byte; values outside are clamped.
+int alphaOf(double opacity);
+// A particle flame in the scene's usual orange and pale yellow, all particles in step.
+FireConfig flameConfig(int count, double cycle, double riseH, double jitterW, double baseRadius,
+                       std::vector<engine::Point> anchors = {});
 
 }  // namespace game_painter
 

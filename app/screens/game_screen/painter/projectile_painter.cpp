@@ -12,8 +12,6 @@ using namespace game_painter;
 
 namespace {
 
-// Content can ask for any particle count; a fire never needs more than this.
-constexpr int kMaxParticles = 256;
 // How long a boss fire's burst lasts, in seconds.
 constexpr double kBurstSec = 0.35;
 // Spear picture lengths, design pixels.
@@ -21,19 +19,7 @@ constexpr double kEnemySpearLength = 6.75;
 constexpr double kPlayerSpearLength = 10.125;
 constexpr double kDefaultAxeLength = 80;
 
-FireConfig fireballFire() {
-  FireConfig c;
-  c.count = 7;
-  c.cycle = 0.45;
-  c.riseH = 26;
-  c.jitterW = 16;
-  c.baseRadius = 30;
-  c.colorOuter = 0xFFFF7A1A;
-  c.colorInner = 0xFFFFE9A8;
-  return c;
-}
-
-int alphaOf(double v) { return static_cast<int>(std::lround(std::clamp(v, 0.0, 1.0) * 255)); }
+FireConfig fireballFire() { return flameConfig(7, 0.45, 26, 16, 30); }
 
 engine::Paint roundLine(engine::Color c, double width) {
   engine::Paint p = engine::Paint::stroke(c, width);

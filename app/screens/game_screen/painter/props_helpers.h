@@ -1,4 +1,4 @@
-// Small drawing helpers shared by the projectile, terrain and pickup layers.
+// Small drawing helpers shared by the backdrop, projectile, terrain and pickup layers.
 #pragma once
 
 #include <cmath>
@@ -7,6 +7,9 @@
 #include "engine/image.h"
 
 namespace orvanta::game_painter {
+
+// Content can ask for any particle count; a fire or plume never needs more than this.
+constexpr int kMaxParticles = 256;
 
 // A picture that can be scaled by its own proportions: loaded and not empty.
 inline bool hasPixels(const engine::ImageRef& img) { return img && img->width() > 0 && img->height() > 0; }

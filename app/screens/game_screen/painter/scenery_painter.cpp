@@ -87,18 +87,9 @@ const Polygons* openingsIn(const std::map<std::string, Polygons>& table, const s
 
 // ---- built-in flames, anchors in picture pixels ----
 
+// The buildings' and portals' flames all jitter 20 pixels wide.
 FireConfig torch(int count, double cycle, double riseH, double baseRadius, std::vector<Point> anchors) {
-  FireConfig c;
-  c.count = count;
-  c.cycle = cycle;
-  c.riseH = riseH;
-  c.jitterW = 20;
-  c.baseRadius = baseRadius;
-  c.colorOuter = 0xFFFF7A1A;
-  c.colorInner = 0xFFFFE9A8;
-  c.anchors = std::move(anchors);
-  c.phaseStep = 0;
-  return c;
+  return flameConfig(count, cycle, riseH, 20, baseRadius, std::move(anchors));
 }
 
 const std::map<std::string, FireConfig>& portalFirePresets() {
