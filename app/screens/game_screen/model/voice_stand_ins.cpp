@@ -1,0 +1,12 @@
+// The scroll voice until its module lands (that commit deletes this file): no reading plays yet;
+// only the playing scroll is forgotten.
+#include "app/screens/game_screen/model/game_engine_state.h"
+
+namespace orvanta {
+
+engine::Task<void> GameEngineState::stopScrollVoice() {
+  voiceScrollId.reset();
+  co_return;
+}
+
+}  // namespace orvanta
