@@ -396,8 +396,14 @@ class GameEngineState : public engine::Screen {
   bool handleKey(const engine::KeyEvent& e);
   // Chooses an option (index into the question's options) of the exam question shown.
   void examPickAnswer(int option);
+
+  // ---- scroll voice ----
+  // Starts the scroll's reading, or stops it when it is the one playing (the plate's listen button).
+  engine::Task<void> toggleScrollVoice(std::shared_ptr<GScroll> scroll);
   // Stops whatever scroll reading plays.
   engine::Task<void> stopScrollVoice();
+  // Forgets which scroll plays.
+  void resetVoiceState();
 
   // ---- heads-up display ----
   // Chapter of the bar (1-4) by the level's number, its picture and the zones of that picture.

@@ -9,4 +9,8 @@ engine::Task<void> GameEngineState::stopScrollVoice() {
   co_return;
 }
 
+engine::Task<void> GameEngineState::toggleScrollVoice(std::shared_ptr<GScroll> /*scroll*/) { co_return; }
+
+void GameEngineState::resetVoiceState() { voiceScrollId.reset(); }
+
 }  // namespace orvanta
