@@ -243,6 +243,32 @@ class GameEngineState : public engine::Screen {
   bool examFinished = false;
   // A new shuffled option order for the question at this position of examQuestionOrder.
   std::vector<int> buildExamOptionOrder(int position);
+  // Evaluates the chosen option and moves on to the next question or the result.
+  void examAdvance();
+  // Marks the exam finished and stores the graded score of a passed main level.
+  void finishExam();
+  // The result's button: closes the exam and stands the player past (pass) or before (fail) the mark.
+  void closeExam();
+  // The dialog's two contents, drawn into the writing area (design units of the skin).
+  void buildExamQuestion(engine::Frame& frame);
+  void buildExamResult(engine::Frame& frame);
+  // Skin, writing area and colours of the level's look.
+  bool examUsesGreece2Skin() const;
+  bool examUsesRome2Skin() const;
+  bool examUsesRome1Skin() const;
+  std::string examSkinAsset() const;
+  double examContentL() const;
+  double examContentT() const;
+  double examContentW() const;
+  double examContentH() const;
+  engine::Color examTextColor() const;
+  engine::Color examTextBright() const;
+  engine::Color examDividerColor() const;
+  engine::Color examShadowColor() const;
+  // Hover, press and scroll of the dialog's elements, made by its first build.
+  std::shared_ptr<struct ExamView> examView;
+  // The answer lock's timer holds a weak reference: a state gone meanwhile is not touched.
+  std::shared_ptr<int> examTimerToken = std::make_shared<int>(0);
 
   // ---- overlays and interface ----
   std::shared_ptr<GScroll> activeScroll;

@@ -10,17 +10,6 @@
 
 namespace orvanta {
 
-// Stand-in until the exam flow defines the shuffled option order; whoever defines it deletes this.
-__attribute__((weak)) std::vector<int> GameEngineState::buildExamOptionOrder(int position) {
-  std::vector<int> order;
-  if (position < 0 || static_cast<size_t>(position) >= examQuestionOrder.size()) return order;
-  const int question = examQuestionOrder[static_cast<size_t>(position)];
-  if (question < 0 || static_cast<size_t>(question) >= questions.size()) return order;
-  order.resize(questions[static_cast<size_t>(question)].options.size());
-  std::iota(order.begin(), order.end(), 0);
-  return order;
-}
-
 namespace game_screen {
 
 namespace {
