@@ -64,6 +64,9 @@ struct ScrollController {
   double from_ = 0, to_ = 0;
 };
 
+// Pointer targets, press animations and scroll positions of the scroll plates (scroll_views.h).
+struct ScrollViewsState;
+
 }  // namespace game_screen
 
 // The level run's configuration: the stateful element of the run.
@@ -456,6 +459,24 @@ class GameEngineState : public engine::Screen {
   game_screen::HudButtonState hudScrollsButton, hudMapButton, hudTimeButton, hudExitButton, hudCloseButton;
   engine::PictureElement hudBarPicture;
   std::optional<game_screen::HudTooltip> hudTooltip;
+
+  // ---- scrolls ----
+  // Skin of the plates by dialog theme: picture, its size, the writing area in its pixels, text
+  // colour and the picture font's scale; the picture font of the level's plates (none: ordinary type).
+  std::string dlgAsset() const;
+  double dlgTexW() const;
+  double dlgTexH() const;
+  double dlgCL() const;
+  double dlgCT() const;
+  double dlgCW() const;
+  double dlgCH() const;
+  engine::Color dlgTextColor() const;
+  double scrollPictureFontScale() const;
+  std::shared_ptr<const PictureFont> scrollPictureFont() const;
+  // One plate at its natural size (the dialog picture's) scaled uniformly into box.
+  void buildScrollPlate(engine::Frame& frame, const std::shared_ptr<GScroll>& scroll, bool withClose,
+                        engine::Rect box);
+  std::shared_ptr<game_screen::ScrollViewsState> scrollViews;
 
  private:
   bool started_ = false;

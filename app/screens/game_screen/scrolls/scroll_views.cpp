@@ -1,0 +1,470 @@
+// Reading scrolls on screen: the scroll plate (the culture's dialog picture with the scroll's title
+// and text in its picture font, its picture and its buttons), the stone tablet that shows the
+// scroll just picked up, and the list of every scroll collected so far.
+#include "app/screens/game_screen/scrolls/scroll_views.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "app/screens/game_screen/model/game_engine_state.h"
+#include "engine/assets.h"
+#include "engine/text.h"
+
+namespace orvanta {
+
+namespace {
+
+using engine::Canvas;
+using engine::Color;
+using engine::Paint;
+using engine::Point;
+using engine::Rect;
+using engine::TextLayout;
+using engine::TextStyle;
+using game_screen::PlateButton;
+using game_screen::PlateButtonState;
+using game_screen::PlateState;
+
+constexpr Color kBlack(0xFF000000);
+constexpr Color kWhite(0xFFFFFFFF);
+constexpr Color kGold(0xFFFFD700);
+constexpr Color kBrightGold(0xFFFFE866);
+constexpr Color kButtonBrown(0xFF5A2E0C);
+constexpr Color kButtonAccent(0xFF8B4A1F);
+
+// Material Icons code points.
+constexpr const char* kIconBoxTicked = "\uE834";
+constexpr const char* kIconBoxEmpty = "\uE835";
+constexpr const char* kIconPlay = "\uE037";
+constexpr const char* kIconStop = "\uE047";
+constexpr const char* kIconClose = "\uE5CD";
+
+// Every size of a plate is a multiple of this share of the dialog picture's height.
+constexpr double kUnitDivisor = 1305;
+constexpr double kHudDesignWidth = 1672, kHudDesignHeight = 128;
+constexpr double kListGap = 24;
+constexpr int64_t kPressMicros = 80'000;
+
+struct Skin {
+  const char* asset;
+  double texW, texH, cl, ct, cw, ch;
+  Color text;
+};
+
+const Skin& skinOf(const std::string& theme) {
+  static const Skin china{"assets/images/dlg_china.png", 1200, 800, 122, 123, 959, 546, Color(0xFF1A0A00)};
+  static const Skin india{"assets/images/dlg_india.png", 661, 463, 138, 88, 379, 276, kBlack};
+  static const Skin egypt{"assets/images/dlg_egypt.png", 1536, 1024, 181, 168, 1174, 662, Color(0xFF5A2E0C)};
+  static const Skin meso{"assets/images/dlg_mesopotamia.png", 1200, 800, 138, 168, 934, 472, Color(0xFF2A1404)};
+  static const Skin rome{"assets/images/dlg_rome.png", 800, 533, 59, 44, 682, 451, Color(0xFF4A2A0E)};
+  static const Skin primal{"assets/images/dlg.png", 1200, 800, 230, 102, 788, 557, kGold};
+  if (theme == "china") return china;
+  if (theme == "india") return india;
+  if (theme == "egypt") return egypt;
+  if (theme == "mesopotamia") return meso;
+  if (theme == "rome") return rome;
+  return primal;
+}
+
+TextStyle glyphStyle(double size, Color color) {
+  TextStyle s;
+  s.family = "Material Icons";
+  s.size = size;
+  s.color = color;
+  return s;
+}
+
+TextStyle labelStyle(double size, Color color) {
+  TextStyle s;
+  s.size = size;
+  s.weight = 700;
+  s.letterSpacing = 2;
+  s.color = color;
+  return s;
+}
+
+// Maps plate pixels to window pixels: the plate is drawn scaled uniformly into its box.
+struct Placement {
+  Rect box;
+  double k;
+  std::optional<Rect> clip;  // window area the plate is seen through (the list's strip)
+  Rect toWindow(Rect r) const { return Rect{box.x + r.x * k, box.y + r.y * k, r.w * k, r.h * k}; }
+  void place(engine::Frame& frame, Rect local, engine::PointerRegion& target) const {
+    Rect r = toWindow(local);
+    if (clip) r = r.intersect(*clip);
+    if (!r.isEmpty()) frame.region(r, target);
+  }
+};
+
+void paintPlateButton(engine::Frame& frame, const PlateButton& b, PlateButtonState& st, Rect local,
+                      const Placement& at, const std::function<void()>& rebuild) {
+  Canvas& c = frame.canvas;
+  const double f = b.fontSize;
+  const Color base = b.color.value_or(kGold);
+  const bool hovered = st.hovered();
+  const Color accent = hovered || b.active ? b.accentColor.value_or(kBrightGold) : base;
+
+  if (!st.press) {
+    st.press = std::make_unique<engine::AnimationController>(kPressMicros);
+    st.press->addListener(rebuild);
+  }
+  const double shift = 0.09 * f * st.press->value();
+  const Rect r{local.x + shift, local.y + shift, local.w, local.h};
+  const double radius = 0.45 * f;
+
+  const double alpha = b.active ? 0.55 : 0.35;
+  const Color fill = game_screen::luminance(base) >= 0.35 ? kBlack.withOpacity(alpha) : kWhite.withOpacity(alpha);
+  if (hovered) {
+    Paint glow = Paint::fill(base.withOpacity(0.55));
+    glow.blurSigma = engine::blurRadiusToSigma(0.8 * f);
+    c.drawRRect(r, radius, glow);
+  }
+  c.drawRRect(r, radius, Paint::fill(fill));
+  const double border = 0.09 * f;
+  c.drawRRect(r.inflated(-border / 2), radius, Paint::stroke(accent, border));
+
+  const double mid = r.center().y;
+  TextLayout icon(b.icon, glyphStyle(b.iconSize, accent));
+  const double iconX = r.x + 0.7 * f;
+  c.drawText(icon, Point{iconX + (b.iconSize - icon.size().width) / 2, mid - icon.size().height / 2});
+  TextLayout label(b.label, labelStyle(f, accent));
+  c.drawText(label, Point{iconX + b.iconSize + 0.35 * f, mid - label.size().height / 2});
+
+  st.placed = at.toWindow(local);
+  st.region.cursor = engine::Cursor::click;
+  st.region.onEnter = rebuild;
+  st.region.onExit = rebuild;
+  st.region.onDown = [&st](Point) { st.press->forward(); };
+  st.region.onUp = [&st] { st.press->reverse(); };
+  st.region.onCancel = [&st] { st.press->reverse(); };
+  st.region.onTap = b.onTap;
+  at.place(frame, local, st.region);
+}
+
+// The height of the bar the overlays leave free at the top.
+double hudBarHeight(engine::Size screen) { return screen.width * kHudDesignHeight / kHudDesignWidth; }
+
+}  // namespace
+
+namespace game_screen {
+
+double luminance(Color c) {
+  auto lin = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+  return 0.2126 * lin(c.r()) + 0.7152 * lin(c.g()) + 0.0722 * lin(c.b());
+}
+
+engine::Size plateButtonSize(const PlateButton& b) {
+  const double f = b.fontSize;
+  TextLayout label(b.label, labelStyle(f, kGold));
+  return {0.7 * f + b.iconSize + 0.35 * f + label.size().width + 0.7 * f,
+          std::max(b.iconSize, label.size().height) + 2 * 0.38 * f};
+}
+
+}  // namespace game_screen
+
+// ---- themes ----
+
+std::string GameEngineState::dlgTheme() const {
+  const std::string p = parallaxTheme();
+  if (p == "china") return "china";
+  if (p == "india") return "india";
+  if (p == "greece2" || p == "greece3" || p == "greece4") return "egypt";
+  if (p == "mesopotamia" || p == "assyria" || p == "persia" || p == "greece" || p == "darkages" || p == "knossos")
+    return "mesopotamia";
+  if (p == "rome") return "rome";
+  if (bgTheme() == "egypt") return "egypt";
+  return "primal";
+}
+
+std::string GameEngineState::dlgAsset() const { return skinOf(dlgTheme()).asset; }
+double GameEngineState::dlgTexW() const { return skinOf(dlgTheme()).texW; }
+double GameEngineState::dlgTexH() const { return skinOf(dlgTheme()).texH; }
+double GameEngineState::dlgCL() const { return skinOf(dlgTheme()).cl; }
+double GameEngineState::dlgCT() const { return skinOf(dlgTheme()).ct; }
+double GameEngineState::dlgCW() const { return skinOf(dlgTheme()).cw; }
+double GameEngineState::dlgCH() const { return skinOf(dlgTheme()).ch; }
+Color GameEngineState::dlgTextColor() const { return skinOf(dlgTheme()).text; }
+
+double GameEngineState::scrollPictureFontScale() const {
+  const std::string d = dlgTheme();
+  if (d == "china") return 2.3;
+  if (d == "egypt") return parallaxTheme() == "egypt" ? 2 : 1.8;
+  if (d == "mesopotamia") return 2;
+  return 1.8;
+}
+
+std::shared_ptr<const PictureFont> GameEngineState::scrollPictureFont() const {
+  const int n = widget.levelInfo.number;
+  const std::string d = dlgTheme();
+  if (n >= 1 && n <= 5) return fontPrimal;
+  if (d == "mesopotamia") return fontKlin;
+  if (parallaxTheme() == "egypt") return fontEgypt;
+  if (d == "egypt") return fontGreek;
+  if (d == "india") return fontIndia;
+  if (d == "china") return fontChina;
+  if (d == "rome") return fontRome;
+  return nullptr;
+}
+
+engine::Task<void> GameEngineState::loadPictureFont(std::string name,
+                                                    std::function<void(std::shared_ptr<const PictureFont>)> store) {
+  auto alive = liveness();
+  auto font = co_await PictureFont::tryLoad("assets/fonts/" + name + ".png", "assets/fonts/" + name + ".font.json");
+  if (!*alive) co_return;
+  setState([&] { store(font); });
+}
+
+// ---- plate ----
+
+void GameEngineState::buildScrollPlate(engine::Frame& frame, const std::shared_ptr<GScroll>& scroll, bool withClose,
+                                       Rect box) {
+  if (!scroll) return;
+  if (!scrollViews) scrollViews = std::make_shared<game_screen::ScrollViewsState>();
+  PlateState& st = scrollViews->plate(withClose ? "#tablet" : scroll->id);
+  Canvas& c = frame.canvas;
+  const std::string theme = dlgTheme();
+  const Skin& skin = skinOf(theme);
+  const double u = skin.texH / kUnitDivisor;
+  const Placement at{box, box.h / skin.texH, scrollViews->clip};
+  const std::function<void(double)> dragList = scrollViews->dragList;
+  auto rebuild = [this] { markNeedsBuild(); };
+
+  c.save();
+  c.translate(box.x, box.y);
+  c.scale(at.k, at.k);
+  if (engine::ImageRef dlg = engine::PictureCache::instance().get(skin.asset))
+    c.drawImage(*dlg, Rect{0, 0, skin.texW, skin.texH}, [] {
+      Paint p;
+      p.filter = engine::FilterQuality::medium;
+      return p;
+    }());
+  const Rect area{skin.cl, skin.ct, skin.cw, skin.ch};
+
+  // The buttons of the row, in their order.
+  const std::shared_ptr<const PictureFont> font = scrollPictureFont();
+  const bool pictureFont = font && !plainScrollFont;
+  const bool primal = theme == "primal";
+  auto button = [&](std::string label, const char* icon, bool active, std::function<void()> tap) {
+    PlateButton b{std::move(label), icon, active, std::move(tap), std::nullopt, std::nullopt, 22 * u, 28 * u};
+    if (!primal) {
+      b.color = kButtonBrown;
+      b.accentColor = kButtonAccent;
+    }
+    return b;
+  };
+  struct RowItem {
+    PlateButton button;
+    PlateButtonState* state;
+  };
+  std::vector<RowItem> row;
+  if (font)
+    row.push_back({button("Обычный шрифт", plainScrollFont ? kIconBoxTicked : kIconBoxEmpty, plainScrollFont,
+                          [this] { setState([this] { plainScrollFont = !plainScrollFont; }); }),
+                   &st.fontSwitch});
+  if (scroll->voice) {
+    const bool playing = voiceScrollId && *voiceScrollId == scroll->id;
+    row.push_back({button(playing ? "Стоп" : "Слушать", playing ? kIconStop : kIconPlay, playing,
+                          [this, scroll] { engine::unawaited(toggleScrollVoice(scroll)); }),
+                   &st.voice});
+  }
+  if (withClose)
+    row.push_back({button("Закрыть", kIconClose, false,
+                          [this] {
+                            engine::unawaited(stopScrollVoice());
+                            setState([this] { activeScroll.reset(); });
+                          }),
+                   &st.close});
+  double rowH = 0, rowW = 0;
+  std::vector<engine::Size> sizes;
+  for (const RowItem& item : row) {
+    sizes.push_back(game_screen::plateButtonSize(item.button));
+    rowH = std::max(rowH, sizes.back().height);
+    rowW += sizes.back().width;
+  }
+  if (!row.empty()) rowW += 16 * u * double(row.size() - 1);
+  const double upperH = std::max(0.0, area.h - (row.empty() ? 0 : 8 * u + rowH + 16 * u));
+
+  // Upper part: title, text and picture, scrolled when taller than its space.
+  std::optional<PictureFontText> titleFont, bodyFont;
+  std::optional<TextLayout> titleText, bodyText;
+  double contentH = 0;
+  if (!scroll->title.empty()) {
+    if (pictureFont) {
+      titleFont.emplace(font, scroll->title, 36 * u * 1.44 * scrollPictureFontScale(),
+                        PictureFontText::Alignment::center);
+      contentH += titleFont->layout(area.w).size.height;
+    } else {
+      TextStyle s;
+      s.size = 36 * u * 1.5;
+      s.weight = 700;
+      s.height = 1.3;
+      s.color = skin.text;
+      titleText.emplace(picture_font::stripAccents(scroll->title), s,
+                        engine::TextOptions{area.w, engine::TextAlign::center, 0, false});
+      contentH += titleText->size().height;
+    }
+    contentH += 24 * u;
+  }
+  if (pictureFont) {
+    bodyFont.emplace(font, scroll->text, 1.36 * 28 * u * scrollPictureFontScale(), PictureFontText::Alignment::start);
+    contentH += bodyFont->layout(area.w).size.height;
+  } else {
+    TextStyle s;
+    s.size = 1.5 * 28 * u;
+    s.height = 1.5;
+    s.color = skin.text;
+    bodyText.emplace(picture_font::stripAccents(scroll->text), s,
+                     engine::TextOptions{area.w, engine::TextAlign::left, 0, false});
+    contentH += bodyText->size().height;
+  }
+  engine::ImageRef picture;
+  engine::Size pictureSize;
+  if (scroll->image) {
+    contentH += 0.7 * 24 * u;
+    // The path comes from the level file: only keys inside the asset folder are read.
+    if (engine::isSafeAssetKey(*scroll->image)) picture = engine::PictureCache::instance().get(*scroll->image);
+    if (picture && picture->width() > 0 && picture->height() > 0) {
+      const double k = std::min(area.w / picture->width(), 0.45 * area.h / picture->height());
+      pictureSize = {picture->width() * k, picture->height() * k};
+      contentH += pictureSize.height;
+    }
+  }
+
+  st.textMaxOffset = std::max(0.0, contentH - upperH);
+  st.textOffset = std::clamp(st.textOffset, 0.0, st.textMaxOffset);
+  const Rect upper{area.x, area.y, area.w, upperH};
+  st.text.keepPressOnDrag = true;
+  st.text.onScroll = [this, &st](double, double dy) {
+    st.textOffset = std::clamp(st.textOffset + dy, 0.0, st.textMaxOffset);
+    markNeedsBuild();
+  };
+  const double k = at.k;
+  st.text.onDrag = [this, &st, k, dragList](Point, Point delta) {
+    if (k > 0) st.textOffset = std::clamp(st.textOffset - delta.y / k, 0.0, st.textMaxOffset);
+    if (dragList) dragList(delta.x);
+    markNeedsBuild();
+  };
+  at.place(frame, upper, st.text);
+
+  c.save();
+  c.clipRect(upper);
+  double y = area.y - st.textOffset;
+  if (titleFont) y += titleFont->paint(c, Point{area.x, y}, area.w).height + 24 * u;
+  if (titleText) {
+    c.drawText(*titleText, Point{area.x, y});
+    y += titleText->size().height + 24 * u;
+  }
+  if (bodyFont) y += bodyFont->paint(c, Point{area.x, y}, area.w).height;
+  if (bodyText) {
+    c.drawText(*bodyText, Point{area.x, y});
+    y += bodyText->size().height;
+  }
+  st.pictureRect = Rect{};
+  if (scroll->image) {
+    y += 0.7 * 24 * u;
+    if (pictureSize.height > 0) {
+      const Rect local{area.x + (area.w - pictureSize.width) / 2, y, pictureSize.width, pictureSize.height};
+      Paint p;
+      p.filter = engine::FilterQuality::medium;
+      c.drawImage(*picture, local, p);
+      const Rect seen = local.intersect(upper);
+      if (!seen.isEmpty()) {
+        st.pictureRect = at.toWindow(seen);
+        st.picture.cursor = engine::Cursor::click;
+        st.picture.onTap = [this, path = *scroll->image] { setState([&] { fullscreenImage = path; }); };
+        at.place(frame, seen, st.picture);
+      }
+    }
+  }
+  c.restore();
+
+  // Button row, right-aligned under the text.
+  double x = area.right() - rowW;
+  const double rowY = area.y + upperH + 8 * u;
+  for (size_t i = 0; i < row.size(); ++i) {
+    const Rect r{x, rowY + (rowH - sizes[i].height) / 2, sizes[i].width, sizes[i].height};
+    paintPlateButton(frame, row[i].button, *row[i].state, r, at, rebuild);
+    x += sizes[i].width + 16 * u;
+  }
+  c.restore();
+}
+
+// ---- stone tablet ----
+
+void GameEngineState::buildStoneTablet(engine::Frame& frame) {
+  if (!activeScroll) return;
+  const engine::Size screen = frame.size;
+  const double bar = hudBarHeight(screen);
+  const Rect below{0, bar, screen.width, std::max(0.0, screen.height - bar)};
+  frame.canvas.drawRect(below, Paint::fill(kBlack.withOpacity(0.55)));
+  const double h = 0.9 * below.h, w = h * dlgTexW() / dlgTexH();
+  if (h <= 0) return;
+  if (!scrollViews) scrollViews = std::make_shared<game_screen::ScrollViewsState>();
+  scrollViews->clip.reset();
+  scrollViews->dragList = nullptr;
+  buildScrollPlate(frame, activeScroll, true, Rect{below.center().x - w / 2, below.center().y - h / 2, w, h});
+}
+
+// ---- scroll list ----
+
+void GameEngineState::buildScrollList(engine::Frame& frame) {
+  Canvas& c = frame.canvas;
+  const engine::Size screen = frame.size;
+  const double bar = hudBarHeight(screen);
+  const Rect below{0, bar, screen.width, std::max(0.0, screen.height - bar)};
+  c.drawRect(below, Paint::fill(kBlack.withOpacity(0.70)));
+
+  std::vector<std::shared_ptr<GScroll>> collected;
+  for (const auto& s : scrolls)
+    if (s && s->collected) collected.push_back(s);
+
+  const double h = 0.9 * below.h, w = h * dlgTexW() / dlgTexH();
+  if (!scrollViews) scrollViews = std::make_shared<game_screen::ScrollViewsState>();
+  game_screen::ScrollController* ctl = scrollListController.get();
+  if (!collected.empty() && h > 0 && ctl) {
+    const double n = double(collected.size());
+    const Rect strip{0, below.center().y - h / 2, screen.width, h};
+    const double contentW = kListGap + n * w + (n - 1) * kListGap + kListGap;
+    ctl->attached = true;
+    ctl->viewportWidth = screen.width;
+    ctl->maxOffset = std::max(0.0, contentW - screen.width);
+    if (!ctl->animating()) ctl->offset = std::clamp(ctl->offset, 0.0, ctl->maxOffset);
+
+    auto dragBy = [this, ctl](double dx) {
+      ctl->offset = std::clamp(ctl->offset - dx, 0.0, ctl->maxOffset);
+      markNeedsBuild();
+    };
+    engine::PointerRegion& drag = scrollViews->listDrag;
+    drag.keepPressOnDrag = true;
+    drag.onDrag = [dragBy](Point, Point delta) { dragBy(delta.x); };
+    drag.onScroll = [dragBy](double dx, double dy) { dragBy(-(dx != 0 ? dx : dy)); };
+    frame.region(strip, drag);
+
+    scrollViews->clip = strip;
+    scrollViews->dragList = dragBy;
+    c.save();
+    c.clipRect(strip);
+    for (size_t i = 0; i < collected.size(); ++i) {
+      const double x = kListGap + double(i) * (w + kListGap) - ctl->offset;
+      if (x + w < 0 || x > screen.width) continue;
+      buildScrollPlate(frame, collected[i], false, Rect{x, strip.y, w, h});
+    }
+    c.restore();
+    scrollViews->clip.reset();
+    scrollViews->dragList = nullptr;
+  } else {
+    if (ctl) ctl->attached = false;
+    TextStyle s;
+    s.size = 26;
+    s.color = kGold;
+    engine::drawTextIn(c, "Свитки ещё не собраны.\nИщи их по всему уровню!", s, below,
+                       engine::TextOptions{below.w, engine::TextAlign::center, 0, false}, true);
+  }
+
+  TextLayout heading("Собранные свитки: " + std::to_string(collected.size()) + " / " + std::to_string(scrollsTotal),
+                     labelStyle(22, kGold));
+  c.drawText(heading, Point{(screen.width - heading.size().width) / 2, bar + 18});
+}
+
+}  // namespace orvanta
