@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/data/level_data.h"
+#include "app/screens/game_screen/fullscreen/fullscreen_image.h"
 #include "app/screens/game_screen/hud/hud.h"
 #include "app/screens/game_screen/model/entities.h"
 #include "app/widgets/picture_font.h"
@@ -433,6 +434,14 @@ class GameEngineState : public engine::Screen {
   engine::Task<void> stopScrollVoice();
   // Forgets which scroll plays.
   void resetVoiceState();
+
+  // ---- full-screen picture ----
+  // The picture inside space: plain, with the scroll credit strip, or fitted with the highlights.
+  void buildFullscreenImageWithHighlights(engine::Frame& frame, engine::Rect space);
+  // The credit strip across the bottom of box, sized from the screen's width.
+  void scrollWatermark(engine::Canvas& c, engine::Rect box, double screenW);
+  engine::PointerRegion fullscreenTap;
+  std::optional<game_screen::HighlightsOverlayState> fullscreenHighlights;
 
   // ---- heads-up display ----
   // Chapter of the bar (1-4) by the level's number, its picture and the zones of that picture.
