@@ -176,18 +176,5 @@ ViewBand viewBand(const GameEngineState& g) {
   return {g.camX - margin, g.camX + g.screenW + margin};
 }
 
-// ---- stand-ins for phases and operations defined elsewhere ----
-// Each gives way to the real definition. A static library link keeps the first definition it
-// finds, so each block goes as soon as its real definitions are in the library.
-
-#define ORVANTA_STAND_IN __attribute__((weak))
-#define ORVANTA_NO_OP_PHASE(fn) \
-  ORVANTA_STAND_IN StepFlow fn(GameEngineState&, StepContext&) { return StepFlow::next; }
-
-// Attacks, enemies, projectiles, the boss, pickups, portals and completion.
-
-#undef ORVANTA_NO_OP_PHASE
-#undef ORVANTA_STAND_IN
-
 }  // namespace game_screen
 }  // namespace orvanta
