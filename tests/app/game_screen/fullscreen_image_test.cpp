@@ -14,6 +14,8 @@
 #include "app/screens/game_screen/fullscreen/fullscreen_image.h"
 #include "app/screens/game_screen/model/game_engine_state.h"
 #include "tests/support/fixtures.h"
+#include "tests/support/composed_screen.h"
+#include "tests/support/navigator_root.h"
 #include "tests/support/sim_fixture.h"
 #include "tests/support/ui_fixture.h"
 
@@ -29,26 +31,8 @@ constexpr Color kGold(0xFFFFD700);
 constexpr Color kPaleGold(0xFFFFE680);
 constexpr const char* kBrokenIcon = "\uE3AD";
 
-// The game screen's state without its level load: it builds the composed screen only.
-class PictureScreen : public GameEngineState {
- public:
-  using GameEngineState::GameEngineState;
-  void initState() override {}
-  void build(engine::Frame& f) override { buildScene(f); }
-};
+using PictureScreen = orvanta::testing::ComposedScreen;
 
-class Blank : public engine::Screen {
- public:
-  void build(engine::Frame&) override {}
-};
-
-class Root : public engine::RootElement {
- public:
-  Root() : nav(std::make_unique<Blank>()) {}
-  void build(engine::Frame& f) override { nav.build(f); }
-  bool onKey(const engine::KeyEvent& e) override { return nav.dispatchKey(e); }
-  engine::Navigator nav;
-};
 
 class FullscreenTest : public testing::UiTest {
  protected:
@@ -62,7 +46,7 @@ class FullscreenTest : public testing::UiTest {
     assets->put("assets/images/2_map.png", testing::pngOf(Color(0xFFC8B080), 30, 20));
     assets->put("assets/images/2_time.png", testing::pngOf(Color(0xFFC8B080), 48, 18));
     assets->put("assets/images/scrolls/plan.png", testing::pngOf(Color(0xFF605040), 10, 40));
-    root = std::make_shared<Root>();
+    root = std::make_shared<orvanta::testing::NavigatorRoot>();
     engine::stage().setRoot(root);
   }
   void TearDown() override {
@@ -111,7 +95,7 @@ class FullscreenTest : public testing::UiTest {
     return out;
   }
 
-  std::shared_ptr<Root> root;
+  std::shared_ptr<orvanta::testing::NavigatorRoot> root;
 };
 
 static void expectRectNear(Rect a, Rect b) {

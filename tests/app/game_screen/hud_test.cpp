@@ -15,6 +15,8 @@
 #include "app/data/level_progress.h"
 #include "app/screens/game_screen/model/game_engine_state.h"
 #include "tests/support/fixtures.h"
+#include "tests/support/composed_screen.h"
+#include "tests/support/navigator_root.h"
 #include "tests/support/sim_fixture.h"
 #include "tests/support/ui_fixture.h"
 
@@ -29,26 +31,8 @@ using engine::RecordedOp;
 constexpr const char* kHeart = "\uE87D";
 constexpr const char* kHeartOutline = "\uE87E";
 
-// The game screen's state without its level load: it builds the composed screen only.
-class HudScreen : public GameEngineState {
- public:
-  using GameEngineState::GameEngineState;
-  void initState() override {}
-  void build(engine::Frame& f) override { buildScene(f); }
-};
+using HudScreen = orvanta::testing::ComposedScreen;
 
-class Blank : public engine::Screen {
- public:
-  void build(engine::Frame&) override {}
-};
-
-class Root : public engine::RootElement {
- public:
-  Root() : nav(std::make_unique<Blank>()) {}
-  void build(engine::Frame& f) override { nav.build(f); }
-  bool onKey(const engine::KeyEvent& e) override { return nav.dispatchKey(e); }
-  engine::Navigator nav;
-};
 
 class HudTest : public testing::UiTest {
  protected:
@@ -61,7 +45,7 @@ class HudTest : public testing::UiTest {
       assets->put("assets/images/" + std::to_string(chapter) + "_status.png", testing::pngOf(Color(0xFF807060)));
     for (const char* icon : {"icon_svitok", "icon_map", "icon_time"})
       assets->put(std::string("assets/images/") + icon + ".png", testing::pngOf(Color(0xFFC0A040)));
-    root = std::make_shared<Root>();
+    root = std::make_shared<orvanta::testing::NavigatorRoot>();
     engine::stage().setRoot(root);
   }
   void TearDown() override {
@@ -105,7 +89,7 @@ class HudTest : public testing::UiTest {
     frame();
   }
 
-  std::shared_ptr<Root> root;
+  std::shared_ptr<orvanta::testing::NavigatorRoot> root;
   engine::Task<std::any> ended;
   std::vector<std::pair<int, int>> keptScores;
   int keptSpears = 0;

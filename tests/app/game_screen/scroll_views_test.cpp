@@ -9,6 +9,8 @@
 
 #include "app/screens/game_screen/model/game_engine_state.h"
 #include "app/screens/game_screen/scrolls/scroll_views.h"
+#include "tests/support/composed_screen.h"
+#include "tests/support/navigator_root.h"
 #include "tests/support/sim_fixture.h"
 #include "tests/support/ui_fixture.h"
 
@@ -22,25 +24,8 @@ using engine::RecordedOp;
 
 constexpr Color kGold(0xFFFFD700);
 
-class ScrollScreen : public GameEngineState {
- public:
-  using GameEngineState::GameEngineState;
-  void initState() override {}
-  void build(engine::Frame& f) override { buildScene(f); }
-};
+using ScrollScreen = orvanta::testing::ComposedScreen;
 
-class Blank : public engine::Screen {
- public:
-  void build(engine::Frame&) override {}
-};
-
-class Root : public engine::RootElement {
- public:
-  Root() : nav(std::make_unique<Blank>()) {}
-  void build(engine::Frame& f) override { nav.build(f); }
-  bool onKey(const engine::KeyEvent& e) override { return nav.dispatchKey(e); }
-  engine::Navigator nav;
-};
 
 std::shared_ptr<const PictureFont> testFont() {
   auto f = std::make_shared<PictureFont>();
@@ -57,7 +42,7 @@ class ScrollViewsTest : public testing::UiTest {
     assets->put("assets/images/dlg.png", testing::pngOf(Color(0xFF806040), 12, 8));
     assets->put("assets/images/dlg_egypt.png", testing::pngOf(Color(0xFF806040), 12, 8));
     assets->put("assets/images/scroll_pic.png", testing::pngOf(Color(0xFF406080), 40, 20));
-    root = std::make_shared<Root>();
+    root = std::make_shared<orvanta::testing::NavigatorRoot>();
     engine::stage().setRoot(root);
   }
   void TearDown() override {
@@ -107,7 +92,7 @@ class ScrollViewsTest : public testing::UiTest {
   }
   game_screen::PlateState& plate(ScrollScreen& s, const std::string& key) { return s.scrollViews->plate(key); }
 
-  std::shared_ptr<Root> root;
+  std::shared_ptr<orvanta::testing::NavigatorRoot> root;
   engine::Task<std::any> ended;
 };
 
