@@ -1,0 +1,131 @@
+#include "tools/speech_text.h"
+
+#include <gtest/gtest.h>
+
+namespace orvanta::speech_text {
+namespace {
+
+struct NumberCase {
+  long n;
+  Case c;
+  Gender g;
+  const char* cardinalWords;  // nullptr: not checked
+  const char* ordinalWords;
+};
+
+TEST(SpeechNumbers, CardinalAndOrdinalWordsTakeCaseAndGender) {
+  const NumberCase cases[] = {
+      {1879, Case::nom, Gender::masc, "тысяча восемьсот семьдесят девять", "тысяча восемьсот семьдесят девятый"},
+      {1879, Case::prep, Gender::masc, "тысяче восьмистах семидесяти девяти", "тысяча восемьсот семьдесят девятом"},
+      {2000000, Case::gen, Gender::masc, "двух миллионов", nullptr},
+      {3000, Case::gen, Gender::masc, "трёх тысяч", "трёхтысячного"},
+      {21000, Case::nom, Gender::masc, "двадцать одна тысяча", nullptr},
+      {1000, Case::acc, Gender::masc, "тысячу", "тысячный"},
+      {2000, Case::nom, Gender::masc, "две тысячи", "двухтысячный"},
+      {12, Case::ins, Gender::masc, "двенадцатью", "двенадцатым"},
+      {0, Case::nom, Gender::masc, "ноль", nullptr},
+      {500, Case::nom, Gender::masc, "пятьсот", "пятисотый"},
+      {1900, Case::gen, Gender::masc, "тысячи девятисот", "тысяча девятисотого"},
+      {776, Case::gen, Gender::masc, "семисот семидесяти шести", "семьсот семьдесят шестого"},
+      {3, Case::gen, Gender::masc, "трёх", "третьего"},
+      {3, Case::nom, Gender::neut, "три", "третье"},
+      {2, Case::nom, Gender::neut, "два", "второе"},
+      {2, Case::nom, Gender::fem, "две", "вторая"},
+      {2, Case::nom, Gender::masc, "два", "второй"},
+      {40, Case::nom, Gender::masc, "сорок", "сороковой"},
+      {41, Case::dat, Gender::masc, "сорока одному", "сорок первому"},
+      {13, Case::nom, Gender::fem, "тринадцать", "тринадцатая"},
+      {211, Case::prep, Gender::masc, "двухстах одиннадцати", "двести одиннадцатом"},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.n);
+    if (k.cardinalWords) {
+      EXPECT_EQ(cardinal(k.n, k.c, k.g), k.cardinalWords);
+    }
+    if (k.ordinalWords) {
+      EXPECT_EQ(ordinal(k.n, k.c, k.g), k.ordinalWords);
+    }
+  }
+  EXPECT_THROW(ordinal(0, Case::nom), BadInput);
+  EXPECT_THROW(cardinal(-1, Case::nom), BadInput);
+}
+
+TEST(SpeechNumbers, RomanNumeralsOnlyInTheirCanonicalSpelling) {
+  const std::pair<const char*, int> cases[] = {
+      {"I", 1}, {"IV", 4}, {"XIV", 14}, {"XL", 40}, {"MMMCMXCIX", 3999},
+      {"IIII", 0}, {"VX", 0}, {"IC", 0}, {"", 0}, {"iv", 0}, {"Вася", 0}};
+  for (auto [word, value] : cases) EXPECT_EQ(romanValue(word), value) << word;
+}
+
+TEST(SpeechText, NumbersErasAndAbbreviationsBecomeWords) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"в I веке", "в первом веке"},
+      {"II тысячелетие до н. э.", "второе тысячелетие до нашей эры."},
+      {"во II тысячелетии", "во втором тысячелетии"},
+      {"В 1879 году в Испании", "В тысяча восемьсот семьдесят девятом году в Испании"},
+      {"в 753 г. до н. э. был основан Рим.", "в семьсот пятьдесят третьем году до нашей эры был основан Рим."},
+      {"до 1900 г.", "до тысяча девятисотого года."},
+      {"к 476 г. империя пала", "к четыреста семьдесят шестому году империя пала"},
+      {"к 476 году", "к четыреста семьдесят шестому году"},
+      // A capital after an abbreviation's dot is taken as a new sentence: at worst a short pause.
+      {"В V–IV вв. до н. э. Афины росли.", "В пятом, четвёртом веках до нашей эры. Афины росли."},
+      {"в 73–71 годах до н. э.", "в семьдесят третьем, семьдесят первом годах до нашей эры."},
+      {"I век н. э. или V век до н. э.", "первый век нашей эры или пятый век до нашей эры."},
+      {"500 год до н. э. был раньше, чем 100 год до н. э.",
+       "пятисотый год до нашей эры был раньше, чем сотый год до нашей эры."},
+      {"с III в. до н. э. Рим рос", "с третьего века до нашей эры. Рим рос"},
+      {"Это было в V в. до н. э.\nПотом", "Это было в пятом веке до нашей эры.\nПотом"},
+      {"около 3000 лет назад", "около трёх тысяч лет назад"},
+      {"более 2 млн лет", "более двух миллионов лет"},
+      {"около 10 тыс. лет назад", "около десяти тысяч лет назад"},
+      {"около 21 км", "около двадцати одного километра"},
+      {"5 км", "пять километров"},
+      {"22 км", "двадцать два километра"},
+      {"Тутмос III", "Тутмос третий"},
+      {"походы Тутмоса III на север", "походы Тутмоса третьего на север"},
+      {"при Дарии I", "при Дарии первом"},
+      {"т. е. орудие", "то есть орудие"},
+      {"ножи, топоры и т. д. Потом", "ножи, топоры и так далее. Потом"},
+      {"Первый металл — медь", "Первый металл, медь"},
+      {"поэма «Илиада» (о войне)", "поэма Илиада, о войне,"},
+      {"Подсечно-огневое земледелие", "Подсечно-огневое земледелие"},
+  };
+  for (auto [in, out] : cases) EXPECT_EQ(normalize(in), out) << in;
+}
+
+TEST(SpeechText, WhatCannotBeSpokenIsAnError) {
+  for (const char* in : {"Hello", "в 1879 году Homo", "знак § здесь", "число 9999999999999"})
+    EXPECT_THROW(normalize(in), BadInput) << in;
+}
+
+TEST(SpeechLexicon, NamesTakeTheirSpokenFormAndStress) {
+  Lexicon lex = Lexicon::parse("# names\nАльтамира = Альтами+ра\n\nСаутуола = Саутуо+ла\nОхра = о+хра\n", "list");
+  EXPECT_EQ(normalize("В пещере Альтамира учёный Саутуола нашёл охру и Охра", lex),
+            "В пещере Альтамира учёный Саутуола нашёл охру и Охра");
+  EXPECT_EQ(lex.festivalLexicon(),
+            "(lex.add.entry '(\"альтамира\" n (3)))\n"
+            "(lex.add.entry '(\"охра\" n (1)))\n"
+            "(lex.add.entry '(\"саутуола\" n (4)))\n");
+}
+
+TEST(SpeechLexicon, MalformedEntriesNameTheirLine) {
+  const char* bad[] = {"Слово", "Слово = сло+во+", "Слово = +слово", "Word = wo+rd", "Слово = слово",
+                       "Слово = сло\"+во", "Слово = сло+во\nслово = сло+во"};
+  for (const char* source : bad) {
+    try {
+      Lexicon::parse(std::string("# first\n") + source, "names.txt");
+      ADD_FAILURE() << source;
+    } catch (const BadInput& e) {
+      EXPECT_NE(std::string(e.what()).find("names.txt:"), std::string::npos) << e.what();
+    }
+  }
+}
+
+TEST(SpeechText, ScrollReadingIsTitleSentenceThenText) {
+  EXPECT_EQ(scrollReading("Первый металл — медь", "Медь плавится.\nБронза твёрже.", Lexicon()),
+            "Первый металл, медь.\n\nМедь плавится.\nБронза твёрже.\n");
+  EXPECT_EQ(scrollReading("Какой год был раньше?", "Текст.", Lexicon()), "Какой год был раньше?\n\nТекст.\n");
+}
+
+}  // namespace
+}  // namespace orvanta::speech_text
