@@ -1,0 +1,3 @@
+orvanta_test(curriculum_tests LIBS app_lib engine_static SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/plan/curriculum_test.cpp
+)
