@@ -1,4 +1,4 @@
-# --- Levels: the objects catalogue, the level files and the level pictures ------------------------
+# --- Levels: the level pictures (the level files and the catalogue: level_files.cmake) ------------------------
 # Included from content/CMakeLists.txt (uses ORVANTA_BUILTIN, THEME_FONT_DIR, THEME_FONTS, RUN_TOOL and
 # adds to CONTENT_FILES).
 
@@ -28,17 +28,3 @@ add_custom_command(OUTPUT ${LEVEL_PICTURES}
   DEPENDS orvanta_gen_level_pictures ${THEME_FONTS}
   COMMENT "Drawing the level pictures" VERBATIM)
 list(APPEND CONTENT_FILES ${LEVEL_PICTURES})
-
-# The catalogue and the level files are copied as they are.
-set(LEVEL_JSON_SOURCES catalog/objects.json levels/level1.json)
-foreach(rel ${LEVEL_JSON_SOURCES})
-  set(src ${CMAKE_CURRENT_SOURCE_DIR}/${rel})
-  set(dst ${ORVANTA_BUILTIN}/assets/${rel})
-  get_filename_component(dir ${dst} DIRECTORY)
-  add_custom_command(OUTPUT ${dst}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}
-    COMMAND ${CMAKE_COMMAND} -E copy ${src} ${dst}
-    DEPENDS ${src}
-    COMMENT "Copying ${rel}" VERBATIM)
-  list(APPEND CONTENT_FILES ${dst})
-endforeach()
