@@ -1,21 +1,33 @@
-// Milliseconds per frame of the level-1 scene at 1280 x 720 in the Cairo backend: the game screen
-// is opened on the built content (data/assets.pak), its pictures load, the player is put where the
-// most of the level is on screen, and then frames are painted one after another while the world
-// clock advances. Prints the median of the scene painter alone and of the whole screen's build.
+// Milliseconds per frame of every level present in the built content, at 1280 x 720 (or the size
+// given) in the Cairo backend. Each level is opened on the built asset pack, its pictures load, and
+// the player is then stood at evenly spaced places from the start to the finish, one frame painted
+// at each while the world clock advances, so every stretch of the level is measured. Printed per
+// level: the median and the 99th percentile of the whole game screen's build (painter and HUD),
+// beside the blit floor: one full-screen alpha blit of a picture, measured in the same run.
+//
+//   scene_paint_bench [assets.pak] [WIDTHxHEIGHT] [level name ...]
+#include <cairo.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <optional>
+#include <regex>
 #include <string>
 #include <vector>
 
 #include "app/data/game_bundle.h"
 #include "app/data/level_data.h"
 #include "app/screens/game_screen/model/game_engine_state.h"
-#include "app/screens/game_screen/model/game_screen.h"
 #include "app/screens/game_screen/painter/game_painter.h"
 #include "app/screens/game_screen/sim/world_step.h"
+#include "bench/bench_levels.h"
 #include "engine/cairo_canvas.h"
+#include "engine/image.h"
+#include "engine/log.h"
 #include "engine/loop.h"
 #include "engine/ui.h"
 #include "tests/support/navigator_root.h"
@@ -24,8 +36,20 @@ namespace {
 
 using namespace orvanta;
 
+struct Spread {
+  double median = 0, p99 = 0;
+};
+
+Spread spreadOf(std::vector<double> ms) {
+  std::sort(ms.begin(), ms.end());
+  Spread s;
+  s.median = ms[ms.size() / 2];
+  s.p99 = ms[std::min(ms.size() - 1, size_t(double(ms.size()) * 0.99))];
+  return s;
+}
+
 template <class F>
-double medianMs(int frames, F paintOne) {
+Spread timeFrames(int frames, F paintOne) {
   std::vector<double> ms;
   ms.reserve(frames);
   for (int i = 0; i < frames; ++i) {
@@ -34,75 +58,78 @@ double medianMs(int frames, F paintOne) {
     auto t1 = std::chrono::steady_clock::now();
     ms.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
   }
-  std::nth_element(ms.begin(), ms.begin() + ms.size() / 2, ms.end());
-  return ms[ms.size() / 2];
+  return spreadOf(std::move(ms));
+}
+
+// One full-screen blit of a half-transparent picture: the least any frame of the game can cost.
+Spread blitFloor(int w, int h, int frames) {
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+  cairo_t* cr = cairo_create(s);
+  cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, w, h);
+  cairo_pattern_add_color_stop_rgba(g, 0, 0.8, 0.5, 0.2, 0.9);
+  cairo_pattern_add_color_stop_rgba(g, 1, 0.1, 0.2, 0.6, 0.6);
+  cairo_set_source(cr, g);
+  cairo_paint(cr);
+  cairo_pattern_destroy(g);
+  cairo_destroy(cr);
+  engine::Image picture(s, "blit-floor");
+  engine::CairoCanvas canvas(w, h);
+  engine::Paint paint;
+  return timeFrames(frames, [&](int) {
+    canvas.drawImage(picture, engine::Rect{0, 0, double(w), double(h)}, paint);
+    canvas.flush();
+  });
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   const std::string pak = argc > 1 ? argv[1] : std::string(ORVANTA_BUILD_DIR) + "/data/assets.pak";
-  const double walkSeconds = argc > 2 ? std::atof(argv[2]) : 0.5;
-  engine::stage().setSize({1280, 720});
+  int w = 1280, h = 720;
+  if (argc > 2 && std::sscanf(argv[2], "%dx%d", &w, &h) != 2) {
+    std::fprintf(stderr, "size must be WIDTHxHEIGHT\n");
+    return 2;
+  }
+  std::vector<std::string> only(argv + std::min(argc, 3), argv + argc);
+  constexpr int kFrames = 300;
+
+  engine::stage().setSize({double(w), double(h)});
+  engine::setDebugPrintSink([](const std::string&) {});  // the game's diagnostics would hide the figures
   auto load = game_bundle::initGameAssets(pak);
   engine::loop().runUntil([&] { return load.isDone(); });
   load.get();
   engine::setDefaultAssetSource(game_bundle::gameAssets);
 
-  auto root = std::make_shared<testing::NavigatorRoot>();
-  engine::stage().setRoot(root);
-  root->nav.push(GameScreen{LevelInfo{1, "Первые люди", LevelType::normal}}.createScreen(), engine::RouteOptions::none());
-  auto& state = dynamic_cast<GameEngineState&>(root->nav.top()->screen());
+  const Spread floor = blitFloor(w, h, kFrames);
+  std::printf("blit floor at %dx%d: median %.2f ms, p99 %.2f ms\n", w, h, floor.median, floor.p99);
 
-  engine::CairoCanvas canvas(1280, 720);
-  auto frame = [&] {
+  int failures = 0;
+  for (const bench::LevelRef& level : bench::builtLevels(std::string(ORVANTA_BUILD_DIR) + "/data/builtin", only)) {
+    auto root = std::make_shared<testing::NavigatorRoot>();
+    engine::stage().setRoot(root);
+    root->nav.push(level.engine().createState(), engine::RouteOptions::none());
+    auto& state = dynamic_cast<GameEngineState&>(root->nav.top()->screen());
+    engine::CairoCanvas canvas(w, h);
+    if (!bench::waitForVeil(state, canvas)) {
+      std::printf("%-10s the level's pictures did not load\n", level.name.c_str());
+      ++failures;
+    } else {
+      int64_t elapsed = 0;
+      const double start = state.px, span = std::max(1.0, state.finishX - start);
+      const Spread frame = timeFrames(kFrames, [&](int i) {
+        game_screen::placePlayerOnTerrain(state, start + span * i / (kFrames - 1));
+        elapsed += 16'667;
+        state.onTick(elapsed);
+        engine::Frame f(canvas, {double(w), double(h)});
+        state.build(f);
+        canvas.flush();
+      });
+      std::printf("%-10s median %6.2f ms (%4.1f floors)  p99 %6.2f ms (%4.1f floors)\n", level.name.c_str(),
+                  frame.median, frame.median / floor.median, frame.p99, frame.p99 / floor.median);
+    }
+    root->nav.popUntilFirst();
     engine::loop().runUntilIdle();
-    engine::Frame f(canvas, {1280, 720});
-    state.build(f);
-  };
-  for (int i = 0; i < 2000 && !(state.spritesReady && state.layoutReady); ++i) {
-    frame();
-    engine::loop().runUntil([] { return false; });
+    engine::stage().reset();
   }
-  if (!state.spritesReady) {
-    std::fprintf(stderr, "the level's pictures did not load\n");
-    return 1;
-  }
-
-  // Stand where the most of the level is on screen, then walk a little so the camera settles.
-  double bestX = state.px;
-  int bestCount = -1;
-  for (double x = 0; x < state.finishX; x += 100) {
-    int count = 0;
-    auto within = [&](double ix) { return ix >= x - 200 && ix <= x + 1080; };
-    for (const auto& e : state.enemies) count += within(e->x);
-    for (const auto& o : state.obstacles) count += within(o->x);
-    for (const auto& p : state.platforms) count += !p->isGround && within(p->x);
-    for (const auto& sc : state.scrolls) count += within(sc->x);
-    if (count > bestCount) bestCount = count, bestX = x;
-  }
-  game_screen::placePlayerOnTerrain(state, bestX);
-  int64_t elapsed = 0;
-  auto tick = [&] {
-    elapsed += 16'667;
-    state.onTick(elapsed);
-  };
-  state.keyRight = true;
-  for (int i = 0; i < int(walkSeconds * 60); ++i) tick();
-  state.keyRight = false;
-
-  const double sceneMs = medianMs(300, [&](int) {
-    tick();
-    GamePainter::fromState(state).paint(canvas, {1280, 720});
-  });
-  const double buildMs = medianMs(300, [&](int) {
-    tick();
-    engine::Frame f(canvas, {1280, 720});
-    state.build(f);
-  });
-  std::printf("level 1 scene at 1280x720 (camera at x %.0f, %zu enemies in the level): painter %.2f ms/frame, screen build %.2f ms/frame (median of 300)\n",
-              state.camX, state.enemies.size(), sceneMs, buildMs);
-  root->nav.popUntilFirst();
-  engine::stage().reset();
-  return 0;
+  return failures == 0 ? 0 : 1;
 }
