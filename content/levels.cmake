@@ -15,7 +15,9 @@ set(LEVEL_PICTURES
   1_stone_primal 1_totem_primal platform_primal 1_moor_primal stone32_primal
   tree_primal_1 tree_primal_2 tree_primal_3
   cave_start_primal cave_exit_primal flag1_primal flag2_primal exam
-  bg_far_primal bg_mid_primal bg_near_primal bg_mid_primal_fire)
+  bg_far_primal bg_mid_primal bg_near_primal bg_mid_primal_fire
+  mamont mamont_run mamont_shot mamont_death mamont_stone
+  yama_left_primal yama_right_primal bg_near2_primal)
 list(TRANSFORM LEVEL_PICTURES PREPEND ${ORVANTA_BUILTIN}/assets/images/)
 list(TRANSFORM LEVEL_PICTURES APPEND .png)
 foreach(k 1 2 3 4 5)

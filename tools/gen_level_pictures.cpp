@@ -18,62 +18,12 @@
 #include <vector>
 
 #include "tools/draw_kit.h"
+#include "tools/pictures/mammoth.h"
+#include "tools/pictures/primal_ground.h"
+#include "tools/pictures/primal_kit.h"
 
-namespace orvanta::content_gen {
+namespace orvanta::content_gen::pictures {
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
-
-// A picture with round joins and caps: the outlines of the cartoon shapes.
-struct Canvas : Surface {
-  Canvas(int w, int h) : Surface(w, h) {
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  }
-};
-
-std::string gOut;  // <built-in>/assets/images/
-
-void save(Canvas& c, const std::string& name) { c.save(gOut + name); }
-
-// A sheet of n frames of fw × fh; draw(cr, i) paints frame i in frame coordinates.
-void sheet(const std::string& name, int n, int fw, int fh, const std::function<void(cairo_t*, int)>& draw) {
-  Canvas c(n * fw, fh);
-  for (int i = 0; i < n; ++i) {
-    cairo_save(c.cr);
-    cairo_translate(c.cr, i * fw, 0);
-    cairo_rectangle(c.cr, 0, 0, fw, fh);
-    cairo_clip(c.cr);
-    cairo_new_path(c.cr);
-    draw(c.cr, i);
-    cairo_restore(c.cr);
-  }
-  save(c, name);
-}
-
-// ---------------------------------------------------------------------------------------------
-// Palette: warm earth, ochre furs, dark brown outlines.
-
-const Rgba kInk = hex(0x2B1A10);
-const Rgba kSkin = hex(0xC98B5B);
-const Rgba kSkinBack = hex(0xA86F45);
-const Rgba kHair = hex(0x3B2416);
-const Rgba kWood = hex(0x8A5A2B);
-const Rgba kWoodDark = hex(0x5E3A1A);
-const Rgba kFlint = hex(0x8E8E86);
-
-// A thick segment with a dark rim: a limb, a shaft.
-void limb(cairo_t* cr, double x1, double y1, double x2, double y2, double w, Rgba color, double rim) {
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  for (auto [c, width] : {std::pair{kInk, w + 2 * rim}, std::pair{color, w}}) {
-    cairo_move_to(cr, x1, y1);
-    cairo_line_to(cr, x2, y2);
-    strokeColor(cr, c, width);
-  }
-}
-
-// Direction from "straight down", positive turning forward (to the right).
-Pt dirDown(double a) { return {std::sin(a), std::cos(a)}; }
 
 // Two horns mirrored about x = cx; `left` is the left horn: its root, then two curves out to the
 // tip and back.
@@ -85,17 +35,6 @@ void hornPair(cairo_t* cr, double cx, const std::array<Pt, 7>& left, Rgba fill, 
     cairo_curve_to(cr, x(4), left[4].y, x(5), left[5].y, x(6), left[6].y);
     fillStroke(cr, fill, kInk, rim);
   }
-}
-
-// A flint spear head at `at` pointing along the unit direction d: the point `front` ahead, the
-// barbs `half` to either side, the base `back` behind.
-void spearHead(cairo_t* cr, Pt at, Pt d, double front, double half, double back, double rim) {
-  const Pt n{-d.y, d.x};
-  polygon(cr, {{at.x + d.x * front, at.y + d.y * front},
-               {at.x + n.x * half, at.y + n.y * half},
-               {at.x - d.x * back, at.y - d.y * back},
-               {at.x - n.x * half, at.y - n.y * half}});
-  fillStroke(cr, kFlint, kInk, rim);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -696,38 +635,6 @@ void pickups() {
 
 // ---------------------------------------------------------------------------------------------
 // Props
-
-// A rough rock: a jittered closed outline with a light top and a dark bottom.
-void rock(cairo_t* cr, Rng& rng, double cx, double by, double rw, double rh, Rgba base) {
-  const int n = 14;
-  std::vector<Pt> pts;
-  for (int k = 0; k < n; ++k) {
-    const double a = kPi + kPi * k / (n - 1);  // upper half, left to right
-    const double j = rng.range(0.86, 1.08);
-    pts.push_back({cx + std::cos(a) * rw * j, by + std::sin(a) * rh * j});
-  }
-  cairo_move_to(cr, cx - rw, by);
-  for (auto& p : pts) cairo_line_to(cr, p.x, p.y);
-  cairo_line_to(cr, cx + rw, by);
-  cairo_close_path(cr);
-  const auto shade = linearGradient(
-      0, by - rh, 0, by, {{0, mix(base, hex(0xFFFFFF), 0.25)}, {0.6, base}, {1, mix(base, hex(0x000000), 0.45)}});
-  fillGradientStroke(cr, shade, kInk, std::max(2.0, rw * 0.04));
-  // A crack.
-  cairo_move_to(cr, cx + rng.range(-0.3, 0.1) * rw, by - rh * 0.8);
-  cairo_line_to(cr, cx + rng.range(-0.1, 0.2) * rw, by - rh * 0.45);
-  cairo_line_to(cr, cx + rng.range(0.0, 0.35) * rw, by - rh * 0.25);
-  strokeColor(cr, mix(base, kInk, 0.6), std::max(1.5, rw * 0.025));
-}
-
-void grassTuft(cairo_t* cr, Rng& rng, double x, double y, double h, Rgba col) {
-  for (int k = 0; k < 6; ++k) {
-    const double a = rng.range(-0.6, 0.6), l = h * rng.range(0.6, 1.0);
-    cairo_move_to(cr, x - 4 + k * 1.6, y);
-    cairo_curve_to(cr, x + a * l * 0.3, y - l * 0.5, x + a * l * 0.8, y - l * 0.8, x + a * l, y - l);
-    strokeColor(cr, mix(col, hex(0x000000), rng.range(0, 0.3)), 2.4);
-  }
-}
 
 void props() {
   Rng rng(20260101);
@@ -1337,7 +1244,7 @@ void backgrounds() {
 }
 
 void drawAll(const std::string& builtin) {
-  gOut = builtin + "/assets/images/";
+  setImageFolder(builtin + "/assets/images/");
   hunterSheets();
   brute();
   thrower();
@@ -1354,12 +1261,14 @@ void drawAll(const std::string& builtin) {
   fern(builtin);
   backgrounds();
   midFire();
+  mammothPictures();
+  primalGroundPictures();
 }
 
 }  // namespace
-}  // namespace orvanta::content_gen
+}  // namespace orvanta::content_gen::pictures
 
 int main(int argc, char** argv) {
   return orvanta::content_gen::generatorMain(argc, argv, "orvanta_gen_level_pictures",
-                                             orvanta::content_gen::drawAll);
+                                             orvanta::content_gen::pictures::drawAll);
 }

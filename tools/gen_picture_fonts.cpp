@@ -43,9 +43,9 @@ struct Style {
 
 // Our own looks for the seven cultures; all in the theme font, told apart by ink and finish.
 const Style kStyles[] = {
-    // Cave painting: red ochre, worn.
-    {"font_primal", 64, hex(0x9A3A17), hex(0x5E1E0B), hex(0, 0), 0, hex(0x000000, 0.30), 1, 2, 2,
-     hex(0, 0), 0, 0, 0.35, 11},
+    // Cave painting: yellow ochre, a little worn, light on the dark stone slab it is shown on.
+    {"font_primal", 64, hex(0xF6D58A), hex(0xE4AE58), hex(0, 0), 0, hex(0x000000, 0.45), 1, 2, 2,
+     hex(0, 0), 0, 0, 0.2, 11},
     // Wedges pressed into clay: dark imprint with a lit lower edge.
     {"font_klin", 64, hex(0x4A2F1B), hex(0x2F1C0F), hex(0, 0), 0, hex(0, 0), 0, 0, 0,
      hex(0xE9C99A, 0.85), 1.2, 1.6, 0.0, 12},

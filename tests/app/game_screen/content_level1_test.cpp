@@ -11,6 +11,7 @@
 #include <set>
 
 #include "app/data/game_bundle.h"
+#include "app/screens/game_screen/model/enemy_factory.h"
 #include "app/screens/game_screen/model/game_engine_state.h"
 #include "engine/assets.h"
 #include "engine/image.h"
@@ -173,6 +174,51 @@ TEST_F(ContentLevel1Test, EveryPictureIsBuiltAndSheetsSplitIntoTheirFrames) {
         "player_icon_jump.png", "player_icon_nojump.png", "bg_far_primal.png", "bg_mid_primal.png",
         "bg_near_primal.png", "exam.png"})
     EXPECT_GT(pictureSize(name).width, 0) << name;
+}
+
+// The mammoth's sheets are drawn so that its body stands in one place in all of them: every
+// frame has the size of the body box's frame, so each sheet is placed exactly where the walk
+// sheet is, and the box is low enough for a jump from the ground to come down on it as a stomp.
+TEST_F(ContentLevel1Test, MammothSheetsShareTheBodyBoxAndCanBeStomped) {
+  const GameEngineState& st = *state;
+  const double s = st.worldScale, G = st.groundY;
+  const auto boss = enemy_factory::buildBoss(
+      st, JsonValue::parse(R"({"type": "mammoth", "id": "boss_mamont", "x": 1000})"), JsonValue::parse("[]"), s, G);
+  ASSERT_TRUE(boss && boss->hitBox && boss->hitFrame);
+  const JsonValue props = st.catalogProps("boss_mamont");
+  const JsonValue t = st.catalog.at("boss_mamont").textures();
+  const struct {
+    const char* key;
+    int frames;
+  } sheets[] = {{"main", props["walkFrames"].get<int>()},
+                {"run", props["runFrames"].get<int>()},
+                {"shot", boss->shotFrames},
+                {"death", boss->deathFrames}};
+  const engine::Rect walk = boss->spriteRect(boss->anchorFor("main"), boss->anchorYFor("main"),
+                                             boss->nativeHFor("main"), boss->hitFrame->width, boss->hitFrame->height);
+  for (const auto& sh : sheets) {
+    SCOPED_TRACE(sh.key);
+    const engine::Size size = pictureSize(t[sh.key]);
+    ASSERT_GT(size.width, 0);
+    EXPECT_EQ(int(size.width) % sh.frames, 0);
+    const double fw = size.width / sh.frames;
+    EXPECT_EQ(fw, boss->hitFrame->width);
+    EXPECT_EQ(size.height, boss->hitFrame->height);
+    const engine::Rect r = boss->spriteRect(boss->anchorFor(sh.key), boss->anchorYFor(sh.key),
+                                            boss->nativeHFor(sh.key), fw, size.height);
+    EXPECT_NEAR(r.x, walk.x, 1e-9);
+    EXPECT_NEAR(r.y, walk.y, 1e-9);
+    EXPECT_NEAR(r.bottom(), G, 1e-6);  // the feet stand on the ground line
+  }
+  EXPECT_GT(pictureSize(t["axe"]).width, 0);
+  EXPECT_GT(pictureSize("mamont.png").width, 0);
+  EXPECT_GT(pictureSize("mamont_death.png").width, 0);
+
+  // A stomp needs the player's feet above the box's upper 40 % while coming down; the jump's
+  // apex must clear that line with room to spare for imprecise timing.
+  const double apex = st.scaledJumpForce * st.scaledJumpForce / (2 * st.scaledGravity);
+  EXPECT_GT(apex, 0.6 * boss->boxH() + 30 * s);
+  EXPECT_NEAR(boss->y + boss->boxH(), G, 1e-9);
 }
 
 }  // namespace
