@@ -75,6 +75,14 @@ class ScrollContrastTest : public testing::UiTest {
     UiTest::TearDown();
   }
 
+  // One frame into the raster canvas (the fixture's own frame() reads the recording canvas).
+  void paint(double ms) {
+    clock->advanceMs(ms);
+    engine::loop().runUntilIdle();
+    engine::loop().runFrame();
+    engine::loop().runUntilIdle();
+  }
+
   std::unique_ptr<engine::CairoCanvas> raster;
   std::shared_ptr<orvanta::testing::NavigatorRoot> root;
   engine::Task<std::any> ended;
@@ -115,7 +123,7 @@ TEST_F(ScrollContrastTest, EveryPictureFontIsReadableOnItsPlate) {
     // The same tablet with and without writing: the pixels that change are the ink.
     auto paintTablet = [&](const std::string& title, const std::string& text) {
       s.activeScroll = std::make_shared<GScroll>(0, 0, "1-1", title, text);
-      for (int k = 0; k < 4; ++k) pump(100);
+      for (int k = 0; k < 4; ++k) paint(100);
       std::vector<Color> px;
       for (int y = 0; y < int(size.height); ++y)
         for (int x = 0; x < int(size.width); ++x) px.push_back(raster->pixel(x, y));
@@ -143,7 +151,7 @@ TEST_F(ScrollContrastTest, EveryPictureFontIsReadableOnItsPlate) {
     EXPECT_GE(ratio, 4.5) << "ink " << a << " on " << b;
     s.activeScroll = nullptr;
     root->nav.pop();
-    frame();
+    paint(0);
   }
 }
 
