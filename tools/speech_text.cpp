@@ -716,13 +716,30 @@ void sayAbbreviations(std::vector<Token>& t) {
   }
 }
 
+// Names take their listed form. The parts of a hyphenated word are said as words of their own
+// ("палка-копалка"), so each is found in the synthesiser's dictionary or in the list.
 void sayNames(std::vector<Token>& t, const Lexicon& lexicon) {
   for (auto& tok : t) {
     if (tok.done || tok.kind != Token::word) continue;
-    if (const Pronunciation* p = lexicon.find(encode(tok.text))) {
-      std::u32string spoken = decode(p->spoken);
-      if (isUpper(tok.text[0]) && !spoken.empty()) spoken[0] = upper(spoken[0]);  // keeps sentence starts
-      tok.out = encode(spoken);
+    std::string out;
+    bool changed = false;
+    size_t start = 0;
+    while (start <= tok.text.size()) {
+      size_t end = tok.text.find(U'-', start);
+      if (end == std::u32string::npos) end = tok.text.size();
+      std::u32string part = tok.text.substr(start, end - start);
+      if (const Pronunciation* p = lexicon.find(encode(part))) {
+        std::u32string spoken = decode(p->spoken);
+        if (isUpper(part[0]) && !spoken.empty()) spoken[0] = upper(spoken[0]);  // keeps sentence starts
+        part = spoken;
+        changed = true;
+      }
+      if (!out.empty()) out += ' ', changed = true;
+      out += encode(part);
+      start = end + 1;
+    }
+    if (changed) {
+      tok.out = out;
       tok.done = true;
     }
   }

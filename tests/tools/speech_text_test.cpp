@@ -88,7 +88,7 @@ TEST(SpeechText, NumbersErasAndAbbreviationsBecomeWords) {
       {"ножи, топоры и т. д. Потом", "ножи, топоры и так далее. Потом"},
       {"Первый металл — медь", "Первый металл, медь"},
       {"поэма «Илиада» (о войне)", "поэма Илиада, о войне,"},
-      {"Подсечно-огневое земледелие", "Подсечно-огневое земледелие"},
+      {"Подсечно-огневое земледелие", "Подсечно огневое земледелие"},
   };
   for (auto [in, out] : cases) EXPECT_EQ(normalize(in), out) << in;
 }
@@ -99,11 +99,14 @@ TEST(SpeechText, WhatCannotBeSpokenIsAnError) {
 }
 
 TEST(SpeechLexicon, NamesTakeTheirSpokenFormAndStress) {
-  Lexicon lex = Lexicon::parse("# names\nАльтамира = Альтами+ра\n\nСаутуола = Саутуо+ла\nОхра = о+хра\n", "list");
+  Lexicon lex = Lexicon::parse(
+      "# names\nАльтамира = Альтами+ра\n\nСаутуола = Саутуо+ла\nОхра = о+хра\nкопалка = копа+лка\n", "list");
   EXPECT_EQ(normalize("В пещере Альтамира учёный Саутуола нашёл охру и Охра", lex),
             "В пещере Альтамира учёный Саутуола нашёл охру и Охра");
+  EXPECT_EQ(normalize("Палка-копалка", lex), "Палка копалка");
   EXPECT_EQ(lex.festivalLexicon(),
             "(lex.add.entry '(\"альтамира\" n (3)))\n"
+            "(lex.add.entry '(\"копалка\" n (2)))\n"
             "(lex.add.entry '(\"охра\" n (1)))\n"
             "(lex.add.entry '(\"саутуола\" n (4)))\n");
 }
