@@ -1,13 +1,17 @@
 // The curriculum plan that later chapters are written from must agree with what the game knows:
 // the level catalogue, the theme words, the player characters, the highlight tables and portals.
+#include <filesystem>
 #include <fstream>
 #include <set>
+#include <iterator>
+#include <sstream>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "app/data/level_data.h"
 #include "app/screens/game_screen/fullscreen/fullscreen_image.h"
+#include "tools/level_text.h"
 
 namespace orvanta {
 namespace {
@@ -137,6 +141,37 @@ TEST(Curriculum, AboutTenTopicsALevelAndNoTopicTwice) {
   };
   for (const auto& l : plan().at("levels")) take(l, "level" + l.at("number").dump());
   for (const auto& s : plan().at("sideLevels")) take(s, s.at("file"));
+}
+
+// Each written level follows its plan: the planned title, one scroll a topic in the planned order,
+// scrolls short enough to read and an exam of at least eight questions with four options each.
+TEST(Curriculum, WrittenLevelsFollowThePlan) {
+  std::map<std::string, json> planned;
+  for (const auto& l : plan().at("levels")) planned["level" + l.at("number").dump()] = l;
+  for (const auto& s : plan().at("sideLevels")) planned[s.at("file")] = s;
+  namespace fs = std::filesystem;
+  int written = 0;
+  for (const auto& dir : fs::directory_iterator(fs::path(ORVANTA_SOURCE_DIR) / "content/levels")) {
+    if (!fs::exists(dir.path() / "text.txt")) continue;
+    std::string name = dir.path().filename().string();
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(planned.count(name));
+    const json& l = planned[name];
+    auto text = level_text::parseFile(dir.path() / "text.txt");
+    ++written;
+    EXPECT_EQ(text.title, l.at("title"));
+    ASSERT_EQ(text.scrolls.size(), l.at("topics").size());
+    for (size_t k = 0; k < text.scrolls.size(); ++k) {
+      EXPECT_EQ(text.scrolls[k].title, l.at("topics")[k]);
+      std::istringstream words(text.scrolls[k].text);
+      size_t count = std::distance(std::istream_iterator<std::string>(words), std::istream_iterator<std::string>());
+      EXPECT_GE(count, 30u) << text.scrolls[k].title;
+      EXPECT_LE(count, 130u) << text.scrolls[k].title;
+    }
+    EXPECT_GE(text.questions.size(), 8u);
+    for (const auto& q : text.questions) EXPECT_EQ(q.options.size(), 4u) << q.text;
+  }
+  EXPECT_GE(written, 5);
 }
 
 }  // namespace
