@@ -4,7 +4,7 @@ set -euo pipefail
 PKGS=(cmake ninja-build g++ pkg-config ccache
   libsdl2-dev libcairo2-dev libpango1.0-dev libmpg123-dev libcurl4-openssl-dev
   nlohmann-json3-dev libcpp-httplib-dev libgtest-dev libgmock-dev
-  fonts-comfortaa fonts-material-design-icons-iconfont lame espeak-ng festival festvox-ru sox
+  fonts-comfortaa fonts-material-design-icons-iconfont lame festival festvox-ru sox
   xvfb xauth xdotool imagemagick ca-certificates)
 missing=()
 for p in "${PKGS[@]}"; do
