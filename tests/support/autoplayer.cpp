@@ -238,7 +238,7 @@ class Planner {
       if (o->type != ObstacleType::pit) continue;
       const double nearEdge = dir > 0 ? openLeft(*o) : openRight(*o);
       const double farEdge = dir > 0 ? openRight(*o) : openLeft(*o);
-      if ((nearEdge - cx_) * dir < -2 * s_) continue;  // behind, or already over it
+      if ((farEdge - cx_) * dir < 0) continue;  // behind
       if ((tx - nearEdge) * dir <= 0 && (tx - farEdge) * dir <= 0) continue;  // target before it
       if (!best || std::abs(nearEdge - cx_) < std::abs((dir > 0 ? openLeft(*best) : openRight(*best)) - cx_))
         best = o.get();
@@ -328,23 +328,27 @@ class Planner {
       if (pitEdge && (enemyNear - *pitEdge) * dir > 0) continue;  // across the pit: later
       if (!best || gap < bestGap) best = e.get(), bestGap = gap;
     }
-    if (!best) return false;
+    if (!best) {
+      waitingSince_.reset();
+      return false;
+    }
     const bool armed = gs::canAttack(g_);
     if (!armed) {
       // Stomp: jump at it from a running start.
-      walk(dir);
       if (bestGap < 110 * s_) jumpNow();
-      return true;
+      return false;
     }
     if (bestGap > 80 * s_) {
       // An enemy walking up is awaited; one standing or walking away is followed.
+      // An enemy whose patrol ends short of the player is not awaited for long.
       const bool coming = best->vx * dir < 0;
-      if (coming && bestGap < 140 * s_ + slop_) {
+      if (coming && bestGap < 140 * s_ + slop_ && (!waitingSince_ || now_ - *waitingSince_ < 3)) {
+        if (!waitingSince_) waitingSince_ = now_;
         release();
         return true;
       }
-      walk(dir);
-      return bestGap > 200 * s_ + slop_ ? false : true;
+      if (!coming) waitingSince_.reset();
+      return false;
     }
     // Face it, then strike.
     const bool facing = g_.facingRight == (dir > 0);
@@ -446,7 +450,7 @@ class Planner {
   double now_ = 0, cx_ = 0;
   int walkDir_ = 0;
   std::vector<Pickup> pickups_;
-  std::optional<double> standingSince_, blockedSince_, walkingOn_;
+  std::optional<double> standingSince_, blockedSince_, walkingOn_, waitingSince_;
   double blockedX_ = 0, lastJump_ = -1;
 };
 
@@ -520,7 +524,7 @@ AutoplayResult autoplay(GameEngineState& g, const AutoplayOptions& o) {
       note("hit");
     }
     lastHp = g.hp;
-    if (!g.playerDying && !dyingBefore && g.px == g.playerStartX && prevPx > g.playerStartX + 100 * g.worldScale) {
+    if (now > 1 && !g.playerDying && !dyingBefore && g.px == g.playerStartX && prevPx > g.playerStartX + 100 * g.worldScale) {
       // Put back at the start without a death: fell out of the world.
       ++r.restarts;
       note("fell");
