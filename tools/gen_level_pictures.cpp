@@ -347,8 +347,9 @@ void hunterSheets() {
     struct K {
       double arm, elbow, lean, club;
     };
-    const K keys[6] = {{-0.9, 0.6, 0.0, -2.4}, {-2.3, 0.5, -0.1, -2.2}, {2.3, 0.4, 0.05, -1.7},
-                       {1.3, 0.05, 0.3, 1.0},  {0.8, 0.2, 0.35, 0.6},   {0.3, 0.6, 0.18, 2.2}};
+    // The club stays inside the frame: cocked behind the head rather than held straight up.
+    const K keys[6] = {{-0.9, 0.6, 0.0, -2.4}, {-1.6, 0.9, -0.1, -2.6}, {3.0, 1.5, 0.0, -1.4},
+                       {1.15, 0.05, 0.2, 0.9}, {0.8, 0.2, 0.3, 0.6},    {0.3, 0.6, 0.18, 2.2}};
     Pose p;
     const K& k = keys[i];
     p.lean = k.lean;
@@ -360,7 +361,7 @@ void hunterSheets() {
     drawHunter(cr, 170, p);
     if (i == 3) {
       // A swish behind the club at the blow.
-      cairo_arc(cr, 172, 110, 130, -1.9, 0.2);
+      cairo_arc(cr, 180, 150, 120, -1.9, 0.2);
       strokeColor(cr, hex(0xFFF2C8, 0.55), 6);
     }
   });
@@ -406,21 +407,24 @@ void thrower() {
     p.weaponAbs = 2.85;
     drawPerson(cr, 85, kManH - 3, kManU, kThrower, p);
   });
-  // Throw: 9 frames; the spear leaves the hand after frame 2.
+  // Throw: 9 frames; the spear leaves the hand after frame 2. The wind-up lifts the spear over the
+  // shoulder, level with the head, where the game lets the flying spear start (about 45 px down).
   sheet("enemy_spearman_primal_throw.png", 9, 230, kManH, [](cairo_t* cr, int i) {
     struct K {
-      double arm, elbow, lean;
+      double arm, elbow, lean, spear;
     };
-    const K keys[9] = {{-0.9, 1.6, -0.05}, {-1.5, 1.8, -0.15}, {-2.0, 2.2, -0.2}, {2.6, 0.2, 0.1}, {1.9, 0.1, 0.3},
-                       {1.4, 0.2, 0.35},   {1.0, 0.4, 0.3},    {0.7, 0.6, 0.2},   {0.5, 0.8, 0.1}};
+    const K keys[9] = {{-0.6, -1.6, 0.0, 1.75},  {-1.2, -1.75, -0.12, 1.8}, {-1.55, -1.55, -0.2, 1.85},
+                       {2.2, 0.15, 0.25, 0},     {1.8, 0.1, 0.32, 0},       {1.4, 0.2, 0.3, 0},
+                       {1.0, 0.4, 0.22, 0},      {0.7, 0.6, 0.14, 0},       {0.5, 0.8, 0.08, 0}};
     const K& k = keys[i];
     Pose p;
     p.lean = k.lean;
     p.thighF = 0.45, p.kneeF = 0.3, p.thighB = -0.45, p.kneeB = 0.15;
     p.armF = k.arm, p.elbowF = k.elbow;
-    p.armB = 0.9 - 0.3 * (i >= 3), p.elbowB = 0.6;
+    // The free arm reaches forward to aim, then swings back as the body turns into the throw.
+    p.armB = i <= 2 ? 1.3 : 0.5, p.elbowB = i <= 2 ? 0.4 : 0.7;
     p.weapon = i <= 2 ? Weapon::spear : Weapon::none;
-    p.weaponAbs = 1.7;  // pointing forward, a little up
+    p.weaponAbs = k.spear;  // pointing forward, a little up
     drawPerson(cr, 115, kManH - 3, kManU, kThrower, p);
   });
   // The flying spear: horizontal, point to the right.
@@ -1067,7 +1071,7 @@ void examSkin() {
   // Writing area.
   roundedRect(cr, 162, 127, 416, 236, 18);
   fillStroke(cr, hex(0x221B16, 0.92), hex(0xB88A3A), 3);
-  // Carved signs around it in ochre: hands, suns and a running deer.
+  // Signs painted around it: red hands and ochre suns.
   for (Pt at : {Pt{110, 110}, Pt{700, 380}}) handPrint(cr, at, 14, 16, 12, 28, 6, hex(0xB8322A, 0.8));
   for (auto [x, y] : std::vector<Pt>{{700, 110}, {110, 380}}) {
     cairo_arc(cr, x, y, 18, 0, 2 * kPi);
@@ -1154,13 +1158,30 @@ void backgrounds() {
     cairo_save(cr);
     ridge(cr, 380, {{2, 50, 0.3}, {5, 26, 1.1}, {9, 12, 2.0}, {1, 20, 4.0}}, kBgH);
     cairo_clip(cr);
-    cairo_rectangle(cr, 0, 0, kBgW, 350);
+    // The snow line wanders, so no cap ends in a straight edge.
+    cairo_move_to(cr, 0, 0);
+    for (int x = 0; x <= kBgW; x += 4) cairo_line_to(cr, x, 344 + wave(x, {{23, 9, 0.3}, {57, 5, 1.7}}));
+    cairo_line_to(cr, kBgW, 0);
+    cairo_close_path(cr);
     setColor(cr, hex(0xEEF2F6));
     cairo_fill(cr);
     cairo_restore(cr);
     // Volcano with a plume.
-    polygon(cr, {{260, 470}, {420, 300}, {470, 300}, {640, 470}});
+    // Its foot reaches well below the nearer hills, whose crests dip to about 520.
+    cairo_move_to(cr, 200, 560);
+    cairo_curve_to(cr, 320, 480, 390, 360, 420, 300);
+    cairo_line_to(cr, 470, 300);
+    cairo_curve_to(cr, 500, 360, 570, 480, 700, 560);
+    cairo_close_path(cr);
     setColor(cr, hex(0x6E6A80));
+    cairo_fill(cr);
+    // The shaded flank away from the sun.
+    cairo_move_to(cr, 420, 300);
+    cairo_curve_to(cr, 390, 360, 320, 480, 200, 560);
+    cairo_line_to(cr, 330, 560);
+    cairo_curve_to(cr, 390, 470, 425, 380, 436, 300);
+    cairo_close_path(cr);
+    setColor(cr, hex(0x5C5870));
     cairo_fill(cr);
     // A glow in the crater; the level file's smoke rises from it.
     ellipse(cr, 445, 302, 22, 6);
