@@ -317,11 +317,11 @@ void hunterSheets() {
     p.lean = 0.15;
     p.thighF = 1.2, p.kneeF = 1.9 + 0.1 * i;
     p.thighB = 0.5, p.kneeB = 1.5 - 0.1 * i;
-    p.armF = 1.9 + 0.08 * i, p.elbowF = 0.5;
+    p.armF = 1.5 + 0.08 * i, p.elbowF = 0.9;
     p.armB = -1.9, p.elbowB = 0.3;
     p.lift = 0;
     p.weapon = Weapon::club;
-    p.weaponAbs = 2.5;
+    p.weaponAbs = -2.2;  // the club up behind the raised hand, inside the frame
     drawHunter(cr, kHunterW / 2.0, p);
   });
   // Fall: legs reaching down, arms out for balance.
@@ -330,11 +330,11 @@ void hunterSheets() {
     p.lean = 0.05;
     p.thighF = 0.35, p.kneeF = 0.35;
     p.thighB = -0.25, p.kneeB = 0.5;
-    p.armF = 1.45 + 0.1 * i, p.elbowF = 0.2;
+    p.armF = 1.0 - 0.08 * i, p.elbowF = 1.2;
     p.armB = -1.5 - 0.1 * i, p.elbowB = 0.4;
     p.headTilt = -0.08;
     p.weapon = Weapon::club;
-    p.weaponAbs = 2.4;
+    p.weaponAbs = 3.0;  // held up, clear of the face and inside the frame
     drawHunter(cr, kHunterW / 2.0, p);
   });
   // Run-away into the exit cave: a stride and a half, fading into the dark.
@@ -348,8 +348,8 @@ void hunterSheets() {
       double arm, elbow, lean, club;
     };
     // The club stays inside the frame: cocked behind the head rather than held straight up.
-    const K keys[6] = {{-0.9, 0.6, 0.0, -2.4}, {-1.6, 0.9, -0.1, -2.6}, {3.0, 1.5, 0.0, -1.4},
-                       {1.15, 0.05, 0.2, 0.9}, {0.8, 0.2, 0.3, 0.6},    {0.3, 0.6, 0.18, 2.2}};
+    const K keys[6] = {{-0.9, 0.6, 0.0, -2.4}, {-1.6, 0.9, -0.1, -2.6}, {-2.6, 0.8, -0.05, -1.6},
+                       {1.05, 0.05, 0.15, 0.95}, {0.8, 0.2, 0.3, 0.6},    {0.3, 0.6, 0.18, 2.2}};
     Pose p;
     const K& k = keys[i];
     p.lean = k.lean;
@@ -361,7 +361,7 @@ void hunterSheets() {
     drawHunter(cr, 170, p);
     if (i == 3) {
       // A swish behind the club at the blow.
-      cairo_arc(cr, 180, 150, 120, -1.9, 0.2);
+      cairo_arc(cr, 178, 150, 112, -1.9, 0.2);
       strokeColor(cr, hex(0xFFF2C8, 0.55), 6);
     }
   });
@@ -413,7 +413,7 @@ void thrower() {
     struct K {
       double arm, elbow, lean, spear;
     };
-    const K keys[9] = {{-0.6, -1.6, 0.0, 1.75},  {-1.2, -1.75, -0.12, 1.8}, {-1.55, -1.55, -0.2, 1.85},
+    const K keys[9] = {{-0.3, -1.9, 0.0, 1.95},  {-1.2, -1.75, -0.12, 1.8}, {-1.55, -1.55, -0.2, 1.85},
                        {2.2, 0.15, 0.25, 0},     {1.8, 0.1, 0.32, 0},       {1.4, 0.2, 0.3, 0},
                        {1.0, 0.4, 0.22, 0},      {0.7, 0.6, 0.14, 0},       {0.5, 0.8, 0.08, 0}};
     const K& k = keys[i];

@@ -224,5 +224,57 @@ TEST_F(PrimalPicturesTest, EveryChapterOneLevelFindsItsOwnPictures) {
   }
 }
 
+// Nothing of a chapter-1 actor is cut off by its frame: the first and last columns and the top row
+// of every frame of every sheet are clear, so no limb, club or trunk ends in a straight edge.
+TEST_F(PrimalPicturesTest, ActorsStayInsideTheirFrames) {
+  const JsonValue catalog = readJson(kBuiltin / "assets" / "catalog" / "objects.json");
+  std::set<std::string> ids;
+  for (const PlannedLevel& plan : chapterOneLevels()) {
+    ids.insert(plan.playerId);
+    if (plan.bossId) ids.insert(*plan.bossId);
+  }
+  const struct {
+    const char* key;
+    const char* framesProp;
+  } playerSheets[] = {{"run", "runFrames"},   {"jump", "jumpFrames"},       {"fall", "fallFrames"},
+                      {"stay", "stayFrames"}, {"runAway", "runAwayFrames"}, {"attack", "attackFrames"}};
+  std::vector<std::pair<std::string, int>> sheets;  // file, frames
+  for (const char* group : {"players", "enemies", "bosses"}) {
+    for (const JsonValue& entry : catalog.at(group)) {
+      const std::string id = entry.at("id").get<std::string>();
+      const std::string kind = entry.at("type").get<std::string>();
+      const bool primal = id.size() > 7 && id.compare(id.size() - 7, 7, "_primal") == 0;
+      if (!ids.count(id) && !primal) continue;
+      const JsonValue& props = entry.at("props");
+      const JsonValue& textures = entry.at("textures");
+      std::vector<std::pair<std::string, std::string>> keys;
+      if (kind == "player")
+        for (const auto& s : playerSheets) keys.emplace_back(s.key, s.framesProp);
+      else if (sheetsByKind().count(kind))
+        keys = sheetsByKind().at(kind);
+      for (const auto& [key, framesProp] : keys) {
+        if (framesProp.empty() || !textures.contains(key)) continue;
+        sheets.emplace_back(textures.at(key).get<std::string>(), props.at(framesProp).get<int>());
+      }
+    }
+  }
+  ASSERT_FALSE(sheets.empty());
+  for (const auto& [file, frames] : sheets) {
+    SCOPED_TRACE(file);
+    std::ifstream in(kBuiltin / "assets" / "images" / file, std::ios::binary);
+    const engine::Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const engine::ImageRef sheet = engine::decodePng(bytes, file);
+    ASSERT_TRUE(sheet);
+    const int fw = sheet->width() / frames, h = sheet->height();
+    for (int f = 0; f < frames; ++f) {
+      int touching = 0;
+      for (int y = 0; y < h; ++y)
+        for (int x : {f * fw, f * fw + fw - 1}) touching += sheet->pixel(x, y).alpha8() > 24;
+      for (int x = f * fw; x < f * fw + fw; ++x) touching += sheet->pixel(x, 0).alpha8() > 24;
+      EXPECT_EQ(touching, 0) << "frame " << f << " reaches its edge";
+    }
+  }
+}
+
 }  // namespace
 }  // namespace orvanta

@@ -242,9 +242,9 @@ void runSheet() {
     p.tilt = 0.07;
     p.dy = -6 * std::cos(2 * ph) - 4;
     // Head down, trunk thrown up and forward: the charge.
-    p.c1 = {402, 168};
-    p.c2 = {408, 112 + 6 * std::sin(ph)};
-    p.tip = {396, 78 + 6 * std::sin(ph)};
+    p.c1 = {396, 168};
+    p.c2 = {398, 112 + 6 * std::sin(ph)};
+    p.tip = {384, 80 + 6 * std::sin(ph)};
     p.fringeSway = -8;
     drawMammoth(cr, p);
   });
@@ -256,10 +256,10 @@ void shotSheet() {
     Pt c1, c2, tip;
   };
   const Key keys[8] = {
-      {{388, 215}, {392, 280}, {402, 306}}, {{396, 190}, {410, 220}, {408, 250}},
+      {{388, 215}, {392, 280}, {402, 306}}, {{390, 190}, {396, 220}, {388, 248}},
       {{400, 140}, {410, 110}, {392, 88}},  {{396, 110}, {380, 60}, {350, 52}},
-      {{392, 104}, {374, 50}, {342, 40}},   {{404, 130}, {414, 110}, {404, 92}},
-      {{400, 170}, {410, 200}, {408, 232}}, {{390, 205}, {394, 270}, {403, 300}},
+      {{392, 106}, {374, 58}, {342, 50}},   {{392, 132}, {398, 112}, {386, 94}},
+      {{396, 170}, {402, 200}, {398, 232}}, {{390, 205}, {394, 270}, {403, 300}},
   };
   sheet("mamont_shot.png", 8, kFrameW, kFrameH, [&](cairo_t* cr, int i) {
     MPose p;
@@ -283,8 +283,8 @@ void deathSheet() {
     p.legs[0].footDx = p.legs[1].footDx = -8 * b;
     const double lim = std::max(a, b);
     p.c1 = {388 + 10 * lim, 215 + 20 * lim};
-    p.c2 = {392 + 20 * lim, 280 - 10 * lim};
-    p.tip = {400 + 10 * lim, 306 - 50 * b};
+    p.c2 = {392 + 10 * lim, 280 - 10 * lim};
+    p.tip = {398 - 6 * lim, 306 - 50 * b};
     p.eyeClosed = t >= 0.6;
     p.fringeSway = 6 * b;
     drawMammoth(cr, p);
