@@ -178,8 +178,11 @@ TEST_F(PrimalPicturesTest, EveryChapterOneLevelFindsItsOwnPictures) {
     await(g.loadSprites());
 
     // Every picture asked loaded at once: no chain went on to a plainer name.
-    for (const std::string& key : assets->missing)
-      if (startsWith(key, kImages)) EXPECT_TRUE(foreignToPrimal(key)) << "not drawn: " << key;
+    for (const std::string& key : assets->missing) {
+      if (startsWith(key, kImages)) {
+        EXPECT_TRUE(foreignToPrimal(key)) << "not drawn: " << key;
+      }
+    }
 
     const struct {
       const char* name;
