@@ -81,8 +81,8 @@ void drawPerson(cairo_t* cr, double cx, double gy, double u, const Look& look, c
     Pt a = dirDown(thigh), b = dirDown(thigh - knee);
     Pt k{hip.x + T * a.x, hip.y + T * a.y};
     Pt an{k.x + S * b.x, k.y + S * b.y};
-    limb(cr, hip.x, hip.y, k.x, k.y, 19 * u, skin, rim);
-    limb(cr, k.x, k.y, an.x, an.y, 15 * u, skin, rim);
+    taperedLimb(cr, hip.x, hip.y, k.x, k.y, 22 * u, 16 * u, skin, rim);
+    taperedLimb(cr, k.x, k.y, an.x, an.y, 16 * u, 11 * u, skin, rim);
     // Fur wrap of the foot: a rounded boot pointing forward.
     const double fa = (thigh - knee) * 0.35;
     Pt toe{an.x + 17 * u * std::cos(fa), an.y + 17 * u * std::sin(fa) * 0.4 + 2 * u};
@@ -140,8 +140,8 @@ void drawPerson(cairo_t* cr, double cx, double gy, double u, const Look& look, c
   };
   auto arm = [&](double armA, double elbow, Rgba skin, bool holds) {
     auto [e, h] = hand(armA, elbow);
-    limb(cr, sh.x, sh.y, e.x, e.y, 15 * u, skin, rim);
-    limb(cr, e.x, e.y, h.x, h.y, 13 * u, skin, rim);
+    taperedLimb(cr, sh.x, sh.y, e.x, e.y, 17 * u, 12 * u, skin, rim);
+    taperedLimb(cr, e.x, e.y, h.x, h.y, 12 * u, 10 * u, skin, rim);
     if (holds) weapon(h, armA + elbow);
     cairo_arc(cr, h.x, h.y, 7.5 * u, 0, 2 * kPi);
     fillStroke(cr, skin, kInk, rim);

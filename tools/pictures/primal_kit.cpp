@@ -37,6 +37,14 @@ void limb(cairo_t* cr, double x1, double y1, double x2, double y2, double w, Rgb
   }
 }
 
+void taperedLimb(cairo_t* cr, double x1, double y1, double x2, double y2, double w0, double w1, Rgba color,
+                 double rim) {
+  const Pt a{x1, y1}, e{x2, y2};
+  const Pt c1{x1 + (x2 - x1) / 3, y1 + (y2 - y1) / 3}, c2{x1 + (x2 - x1) * 2 / 3, y1 + (y2 - y1) * 2 / 3};
+  taperedCurve(cr, a, c1, c2, e, w0, w1);
+  fillStroke(cr, color, kInk, 1.6 * rim);
+}
+
 Pt dirDown(double a) { return {std::sin(a), std::cos(a)}; }
 
 // A flint head: see the header.

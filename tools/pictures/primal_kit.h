@@ -40,6 +40,9 @@ inline constexpr Rgba kFlint = hex(0x8E8E86);
 
 // A thick segment with a dark rim: a limb, a shaft.
 void limb(cairo_t* cr, double x1, double y1, double x2, double y2, double w, Rgba color, double rim);
+// A limb that narrows from w0 at (x1, y1) to w1 at (x2, y2), rounded at both ends, with a dark rim.
+void taperedLimb(cairo_t* cr, double x1, double y1, double x2, double y2, double w0, double w1, Rgba color,
+                 double rim);
 // Direction from "straight down", positive turning forward (to the right).
 Pt dirDown(double a);
 // A flint head at `at` pointing along the unit direction d: the point `front` ahead, the barbs
