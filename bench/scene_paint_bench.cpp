@@ -4,6 +4,8 @@
 // at each while the world clock advances, so every stretch of the level is measured. Printed per
 // level: the median and the 99th percentile of the whole game screen's build (painter and HUD),
 // beside the blit floor: one full-screen alpha blit of a picture, measured in the same run.
+// Two looks no level file has yet are measured too: level 27's built-in stand-in with its far dust
+// band ("level27"), and level 1 in the dark ages' theme with its screen-wide fog ("fog").
 //
 //   scene_paint_bench [assets.pak] [WIDTHxHEIGHT] [level name ...]
 #include <cairo.h>
@@ -13,6 +15,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
 #include <memory>
 #include <optional>
 #include <regex>
@@ -81,6 +86,22 @@ Spread blitFloor(int w, int h, int frames) {
   });
 }
 
+// The game's assets with a few extra files laid over them.
+class OverlayAssets : public engine::AssetSource {
+ public:
+  explicit OverlayAssets(std::shared_ptr<engine::AssetSource> base) : base_(std::move(base)) {}
+  void put(const std::string& key, const std::string& text) { extra_[key] = engine::Bytes(text.begin(), text.end()); }
+  engine::Task<engine::Bytes> load(std::string key) override {
+    auto it = extra_.find(key);
+    if (it != extra_.end()) co_return it->second;
+    co_return co_await base_->load(std::move(key));
+  }
+
+ private:
+  std::shared_ptr<engine::AssetSource> base_;
+  std::map<std::string, engine::Bytes> extra_;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -98,13 +119,34 @@ int main(int argc, char** argv) {
   auto load = game_bundle::initGameAssets(pak);
   engine::loop().runUntil([&] { return load.isDone(); });
   load.get();
-  engine::setDefaultAssetSource(game_bundle::gameAssets);
+  auto assets = std::make_shared<OverlayAssets>(game_bundle::gameAssets);
+  engine::setDefaultAssetSource(assets);
+
+  const std::string builtin = std::string(ORVANTA_BUILD_DIR) + "/data/builtin";
+  std::vector<bench::LevelRef> levels = bench::builtLevels(builtin, only);
+  auto wanted = [&only](const std::string& name) {
+    return only.empty() || std::find(only.begin(), only.end(), name) != only.end();
+  };
+  if (wanted("level27") && std::none_of(levels.begin(), levels.end(), [](auto& l) { return l.number == 27; }))
+    levels.push_back({"level27", 27, false});
+  if (wanted("fog")) {
+    std::ifstream in(builtin + "/assets/levels/level1.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string json = text.str();
+    const std::string theme = "\"theme\": \"primal\"";
+    if (const size_t at = json.find(theme); at != std::string::npos) {
+      json.replace(at, theme.size(), "\"theme\": \"darkages\"");
+      assets->put("assets/levels/fog.json", json);
+      levels.push_back({"fog", 1, true});
+    }
+  }
 
   const Spread floor = blitFloor(w, h, kFrames);
   std::printf("blit floor at %dx%d: median %.2f ms, p99 %.2f ms\n", w, h, floor.median, floor.p99);
 
   int failures = 0;
-  for (const bench::LevelRef& level : bench::builtLevels(std::string(ORVANTA_BUILD_DIR) + "/data/builtin", only)) {
+  for (const bench::LevelRef& level : levels) {
     auto root = std::make_shared<testing::NavigatorRoot>();
     engine::stage().setRoot(root);
     root->nav.push(level.engine().createState(), engine::RouteOptions::none());

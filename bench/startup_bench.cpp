@@ -2,6 +2,9 @@
 // (not a black one) beside a bare SDL window made the same way,
 // measured alternately in one run on the X display named by DISPLAY (e.g. under Xvfb, without a
 // window manager). Each program runs with a fresh temporary HOME after one unmeasured warm-up.
+// Then a level's opening in the real program: from the click on the first level's node of the
+// chapter map to the shown scene (the loading veil lifted), with the window at 1280 x 720 and
+// resized to 3840 x 2160 (the X screen must be at least that large for the second).
 //
 //   startup_bench [runs]      (default 7)
 #include <X11/Xlib.h>
@@ -18,6 +21,8 @@
 #include <string>
 #include <vector>
 
+#include "app/screens/map_screen.h"
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -33,6 +38,16 @@ bool showsPicture(Display* dpy, Window w) {
     for (int x = 4; x < a.width && !painted; x += a.width / 16) painted = (XGetPixel(img, x, y) & 0xFFFFFF) != 0;
   XDestroyImage(img);
   return painted;
+}
+
+void stopProgram(pid_t pid) {
+  kill(pid, SIGTERM);
+  int status = 0;
+  for (int i = 0; i < 100 && waitpid(pid, &status, WNOHANG) == 0; ++i) usleep(20'000);
+  if (waitpid(pid, &status, WNOHANG) == 0) {
+    kill(pid, SIGKILL);
+    waitpid(pid, &status, 0);
+  }
 }
 
 // Starts `program` and returns the milliseconds until a new top-level window is mapped and shows a
@@ -67,13 +82,102 @@ double timeToFirstMap(Display* dpy, const std::string& program, const std::strin
     timeval tv{0, mapped == None ? 20'000 : 2'000};
     select(fd + 1, &set, nullptr, nullptr, &tv);
   }
-  kill(pid, SIGTERM);
-  int status = 0;
-  for (int i = 0; i < 100 && waitpid(pid, &status, WNOHANG) == 0; ++i) usleep(20'000);
-  if (waitpid(pid, &status, WNOHANG) == 0) {
-    kill(pid, SIGKILL);
-    waitpid(pid, &status, 0);
+  stopProgram(pid);
+  return ms;
+}
+
+// A coarse grid of the window's pixels (0xRRGGBB each).
+std::vector<unsigned long> grid(Display* dpy, Window w) {
+  std::vector<unsigned long> g;
+  XWindowAttributes a;
+  if (!XGetWindowAttributes(dpy, w, &a) || a.width < 32 || a.height < 32) return g;
+  XImage* img = XGetImage(dpy, w, 0, 0, unsigned(a.width), unsigned(a.height), AllPlanes, ZPixmap);
+  if (!img) return g;
+  for (int j = 1; j < 24; ++j)
+    for (int i = 1; i < 24; ++i) g.push_back(XGetPixel(img, a.width * i / 24, a.height * j / 24) & 0xFFFFFF);
+  XDestroyImage(img);
+  return g;
+}
+
+// Share of the grid that is neither black nor the old picture dimmed by one factor: a fade from the
+// map into the black veil only dims the map, the level's scene changes the picture.
+double sceneShare(const std::vector<unsigned long>& old, const std::vector<unsigned long>& now) {
+  if (old.size() != now.size() || old.empty()) return 0;
+  auto ch = [](unsigned long p, int k) { return double((p >> (8 * k)) & 0xFF); };
+  double num = 0, den = 0;
+  for (size_t i = 0; i < old.size(); ++i)
+    for (int k = 0; k < 3; ++k) {
+      num += ch(old[i], k) * ch(now[i], k);
+      den += ch(old[i], k) * ch(old[i], k);
+    }
+  const double f = den > 0 ? num / den : 0;
+  int differs = 0;
+  for (size_t i = 0; i < old.size(); ++i) {
+    double off = 0, bright = 0;
+    for (int k = 0; k < 3; ++k) {
+      off = std::max(off, std::abs(ch(now[i], k) - f * ch(old[i], k)));
+      bright = std::max(bright, ch(now[i], k));
+    }
+    differs += off > 40 && bright > 24;
   }
+  return double(differs) / double(old.size());
+}
+
+void xdo(const std::string& args) {
+  const std::string cmd = "xdotool " + args + " >/dev/null 2>&1";
+  if (std::system(cmd.c_str()) != 0) std::fprintf(stderr, "failed: %s\n", cmd.c_str());
+}
+
+// Starts the game, sizes its window, opens the chapter map and clicks the first level's node.
+// Returns the milliseconds from the click to the level's scene shown, or -1.
+double timeToLevel(Display* dpy, const std::string& program, const std::string& home, int width, int height) {
+  XSelectInput(dpy, DefaultRootWindow(dpy), SubstructureNotifyMask);
+  XSync(dpy, True);
+  pid_t pid = fork();
+  if (pid == 0) {
+    setenv("HOME", home.c_str(), 1);
+    unsetenv("APPDATA");
+    execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  const auto start = Clock::now();
+  Window win = None;
+  while (Clock::now() - start < std::chrono::seconds(30)) {
+    while (XPending(dpy)) {
+      XEvent e;
+      XNextEvent(dpy, &e);
+      if (e.type == MapNotify && win == None) win = e.xmap.window;
+    }
+    if (win != None && showsPicture(dpy, win)) break;
+    usleep(20'000);
+  }
+  double ms = -1;
+  if (win != None) {
+    XMoveResizeWindow(dpy, win, 0, 0, unsigned(width), unsigned(height));
+    XSync(dpy, False);
+    usleep(1'500'000);  // the menu laid out again at the new size
+    const std::string id = std::to_string(win);
+    const double w = width, h = height;
+    // The menu's map button, then the chapter map's first node (below the map's top bar).
+    xdo("mousemove --window " + id + " " + std::to_string(int((545 + 591 / 2.0) * w / 1672)) + " " +
+        std::to_string(int((574 + 107 / 2.0) * h / 941)) + " click 1");
+    usleep(2'000'000);
+    const auto map = grid(dpy, win);
+    const auto& fractions = orvanta::map_screen::kNodeFractions();
+    const double t = std::min(w / 1391, 1.0);
+    const int nodeX = int(fractions[0].first * w), nodeY = int(64 * t + fractions[0].second * w * 1131 / 1391);
+    xdo("mousemove --window " + id + " " + std::to_string(nodeX) + " " + std::to_string(nodeY));
+    const auto t0 = Clock::now();
+    xdo("click --window " + id + " 1");
+    while (Clock::now() - t0 < std::chrono::seconds(60)) {
+      if (sceneShare(map, grid(dpy, win)) > 0.3) {
+        ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+        break;
+      }
+      usleep(2'000);
+    }
+  }
+  stopProgram(pid);
   return ms;
 }
 
@@ -106,6 +210,18 @@ int main(int argc, char** argv) {
   const double b = median(bareMs), g = median(gameMs);
   std::printf("launch to first shown frame (median of %d): bare SDL window %.0f ms, game menu %.0f ms, "
               "the game's own share %.0f ms\n", runs, b, g, g - b);
+
+  const Screen* screen = DefaultScreenOfDisplay(dpy);
+  for (auto [w, h] : {std::pair{1280, 720}, std::pair{3840, 2160}}) {
+    if (screen->width < w || screen->height < h) {
+      std::printf("level 1 at %dx%d: the X screen is %dx%d, too small\n", w, h, screen->width, screen->height);
+      continue;
+    }
+    std::vector<double> levelMs;
+    for (int i = 0; i < std::max(1, runs / 2); ++i) levelMs.push_back(timeToLevel(dpy, game, home, w, h));
+    std::printf("click on level 1's node to its shown scene at %dx%d (median of %zu): %.0f ms\n", w, h,
+                levelMs.size(), median(levelMs));
+  }
   std::filesystem::remove_all(home);
   XCloseDisplay(dpy);
   return 0;

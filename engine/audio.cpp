@@ -4,9 +4,11 @@
 #include <mpg123.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <sstream>
+#include <thread>
 
 #include "engine/loop.h"
 
@@ -454,9 +456,10 @@ int64_t AudioMixer::framesToFirstEnd() {
 // The device backend
 
 struct SdlAudioBackend::Impl : std::enable_shared_from_this<SdlAudioBackend::Impl> {
-  enum class Mode { unknown, device, clock };
+  enum class Mode { unknown, opening, device, clock };
   AudioMixer mixer;
-  Mode mode = Mode::unknown;
+  std::atomic<Mode> mode = Mode::unknown;
+  std::thread opener;
   SDL_AudioDeviceID device = 0;
   bool subsystem = false;
   // Clock mode: the loop-clock time the voices have been advanced to, and the pending end check.
@@ -464,6 +467,7 @@ struct SdlAudioBackend::Impl : std::enable_shared_from_this<SdlAudioBackend::Imp
   EventLoop::Id timer = 0;
 
   ~Impl() {
+    if (opener.joinable()) opener.join();
     if (device) SDL_CloseAudioDevice(device);  // waits for a running callback
     if (subsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
@@ -474,13 +478,37 @@ struct SdlAudioBackend::Impl : std::enable_shared_from_this<SdlAudioBackend::Imp
     for (AudioPlayerId id : ended) loop().post([id] { deliverAudioComplete(id); });
   }
 
+  // Decides between a real device and the loop's clock, opening the device when there is one.
+  // A background opening still running is waited for.
   void ensureMode() {
+    if (mode == Mode::opening) {
+      if (opener.joinable()) opener.join();
+      return;
+    }
     if (mode != Mode::unknown) return;
-    mode = Mode::clock;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+    mode = openDevice();
+  }
+
+  // Opening a sound server's device can take tens of milliseconds: the host starts it on its own
+  // thread while the window comes up. Players made meanwhile keep still until it is decided.
+  void openInBackground() {
+    if (mode != Mode::unknown) return;
+    mode = Mode::opening;
+    std::weak_ptr<Impl> weak = shared_from_this();
+    opener = std::thread([this, weak] {
+      const Mode decided = openDevice();
+      mode = decided;
+      loop().post([weak] {
+        if (auto self = weak.lock()) self->reschedule();
+      });
+    });
+  }
+
+  Mode openDevice() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return Mode::clock;
     subsystem = true;
     const char* driver = SDL_GetCurrentAudioDriver();
-    if (!driver || std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "disk") == 0) return;
+    if (!driver || std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "disk") == 0) return Mode::clock;
     SDL_AudioSpec want{}, have{};
     want.freq = Pcm::kRate;
     want.format = AUDIO_F32SYS;
@@ -489,9 +517,9 @@ struct SdlAudioBackend::Impl : std::enable_shared_from_this<SdlAudioBackend::Imp
     want.callback = &Impl::callback;
     want.userdata = this;
     device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);  // SDL converts to what the device wants
-    if (!device) return;
-    mode = Mode::device;
+    if (!device) return Mode::clock;
     SDL_PauseAudioDevice(device, 0);
+    return Mode::device;
   }
 
   // Clock mode: advances the voices to the loop's "now"; ended tracks report their completion.
@@ -580,7 +608,7 @@ SdlAudioBackend::~SdlAudioBackend() {
 }
 
 void SdlAudioBackend::create(AudioPlayerId id) {
-  impl_->ensureMode();
+  if (impl_->mode != Impl::Mode::opening) impl_->ensureMode();
   impl_->sync();
   impl_->mixer.add(id);
 }
@@ -631,6 +659,8 @@ void SdlAudioBackend::dispose(AudioPlayerId id) {
   impl_->mixer.remove(id);
   impl_->reschedule();
 }
+
+void SdlAudioBackend::openDeviceInBackground() { impl_->openInBackground(); }
 
 bool SdlAudioBackend::hasDevice() {
   impl_->ensureMode();

@@ -209,6 +209,8 @@ class SdlAudioBackend : public AudioBackend {
   Task<void> seek(AudioPlayerId id, int64_t micros) override;
   void dispose(AudioPlayerId id) override;
 
+  // Starts deciding on the device on another thread (the host does, while its window comes up).
+  void openDeviceInBackground();
   // Whether a real device plays (false: playback runs on the loop's clock).
   bool hasDevice();
   // Position of a player in microseconds, and whether it plays (tests, diagnostics).

@@ -54,7 +54,9 @@ bool PluginRegistry::has(const std::string& pluginName) const {
 void PluginRegistry::clear() { registrars_.clear(); }
 
 void registerAudioPlugin(PluginRegistrar& registrar) {
-  registrar.setChannelHandler(kAudioChannel, std::make_shared<SdlAudioBackend>());
+  auto backend = std::make_shared<SdlAudioBackend>();
+  backend->openDeviceInBackground();
+  registrar.setChannelHandler(kAudioChannel, backend);
 }
 
 void registerUrlPlugin(PluginRegistrar&) {

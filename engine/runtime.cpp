@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <thread>
 
 #include "engine/cairo_canvas.h"
 #include "engine/loop.h"
@@ -144,6 +145,14 @@ double displayScaleAt(int x, int y) {
 void requestFullscreenToggle() { loop().post([] { toggleFullscreenNow(); }); }
 
 int runHost(const HostConfig& config) {
+  // Fontconfig's first use reads the system configuration and the font caches: done beside the
+  // window's creation instead of before the first frame. Joined before the app runs (and on every
+  // early return), so fonts are used from the UI thread only.
+  const std::string builtinDir = (std::filesystem::path(config.dataDir) / "builtin").string();
+  std::jthread textPreparation([builtinDir] {
+    registerThemeFonts(builtinDir);
+    warmUpText({"Underdog", "Material Icons"});
+  });
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
     std::fprintf(stderr, "Failed to create view controller: %s\n", SDL_GetError());
     return 1;
@@ -180,7 +189,7 @@ int runHost(const HostConfig& config) {
     SDL_PushEvent(&ev);
   });
   BuiltinAssets::setInstanceRoot((std::filesystem::path(config.dataDir) / "builtin").string());
-  registerThemeFonts((std::filesystem::path(config.dataDir) / "builtin").string());
+  textPreparation.join();
   if (config.registerPlugins) config.registerPlugins();
 
   int pw = 0, ph = 0;

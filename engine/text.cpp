@@ -192,6 +192,14 @@ void addFamilyAlias(const std::string& requested, const std::string& actual) {
 
 std::string resolveFamily(const std::string& requested) { return fonts().resolve(requested); }
 
+void warmUpText(const std::vector<std::string>& families) {
+  for (const std::string& family : families) {
+    TextStyle style;
+    style.family = family;
+    TextLayout layout("Орванта 0123456789 \uE87D", style);
+  }
+}
+
 }  // namespace orvanta::engine
 
 #if defined(__SANITIZE_ADDRESS__)

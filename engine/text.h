@@ -72,5 +72,8 @@ bool registerFontFile(const std::string& path);
 void addFamilyAlias(const std::string& requested, const std::string& actual);
 // The family name actually used for a requested one.
 std::string resolveFamily(const std::string& requested);
+// Lays out a line in each family once, so fontconfig's set-up and the font files' first loading
+// happen now (may run on another thread while nothing else uses text).
+void warmUpText(const std::vector<std::string>& families);
 
 }  // namespace orvanta::engine

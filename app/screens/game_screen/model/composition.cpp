@@ -109,12 +109,17 @@ void GameEngineState::buildScene(engine::Frame& frame) {
     c.restoreToCount(saved);
   };
 
-  c.drawRect(screen, Paint::fill(kBlack));
-  layer([&] {
-    c.clipRect(screen);
-    GamePainter::fromState(*this).paint(c, size);
-  });
-  if (!spritesReady || !layoutReady) layer([&] { paintLoadingVeil(c, size); });
+  // The veil is opaque: the scene under it is not painted, so the frames shown while the level
+  // loads cost next to nothing and leave the UI thread to the loading.
+  if (!spritesReady || !layoutReady) {
+    layer([&] { paintLoadingVeil(c, size); });
+  } else {
+    c.drawRect(screen, Paint::fill(kBlack));
+    layer([&] {
+      c.clipRect(screen);
+      GamePainter::fromState(*this).paint(c, size);
+    });
+  }
   if (flyingScroll) layer([&] { buildFlyingScrollOverlay(frame); });
   if (flyingSpear) layer([&] { buildFlyingSpearOverlay(frame); });
   if (activeScroll) layer([&] { buildStoneTablet(frame); });
