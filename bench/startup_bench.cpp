@@ -7,6 +7,9 @@
 // resized to 3840 x 2160 (the X screen must be at least that large for the second).
 //
 //   startup_bench [runs]      (default 7)
+// Before Xlib, whose macros (None, Status, ...) would break the game's headers.
+#include "app/screens/map_screen.h"
+
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <signal.h>
@@ -20,8 +23,6 @@
 #include <filesystem>
 #include <string>
 #include <vector>
-
-#include "app/screens/map_screen.h"
 
 namespace {
 
@@ -158,10 +159,13 @@ double timeToLevel(Display* dpy, const std::string& program, const std::string& 
     usleep(1'500'000);  // the menu laid out again at the new size
     const std::string id = std::to_string(win);
     const double w = width, h = height;
-    // The menu's map button, then the chapter map's first node (below the map's top bar).
+    // The menu's map button, then the chapter map's first node (below the map's top bar), once the
+    // map has replaced the menu and its fade has ended.
+    const auto menu = grid(dpy, win);
     xdo("mousemove --window " + id + " " + std::to_string(int((545 + 591 / 2.0) * w / 1672)) + " " +
         std::to_string(int((574 + 107 / 2.0) * h / 941)) + " click 1");
-    usleep(2'000'000);
+    for (int i = 0; i < 300 && sceneShare(menu, grid(dpy, win)) < 0.3; ++i) usleep(20'000);
+    usleep(1'500'000);
     const auto map = grid(dpy, win);
     const auto& fractions = orvanta::map_screen::kNodeFractions();
     const double t = std::min(w / 1391, 1.0);
@@ -218,7 +222,11 @@ int main(int argc, char** argv) {
       continue;
     }
     std::vector<double> levelMs;
-    for (int i = 0; i < std::max(1, runs / 2); ++i) levelMs.push_back(timeToLevel(dpy, game, home, w, h));
+    for (int i = 0; i < std::max(1, runs / 2); ++i) {
+      double ms = -1;
+      for (int attempt = 0; attempt < 3 && ms < 0; ++attempt) ms = timeToLevel(dpy, game, home, w, h);
+      if (ms >= 0) levelMs.push_back(ms);
+    }
     std::printf("click on level 1's node to its shown scene at %dx%d (median of %zu): %.0f ms\n", w, h,
                 levelMs.size(), median(levelMs));
   }

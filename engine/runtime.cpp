@@ -207,7 +207,7 @@ int runHost(const HostConfig& config) {
   SDL_Cursor* ibeam = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_IBEAM);
   SDL_StartTextInput();
   bool running = true;
-  Uint64 lastFrame = 0;
+  Uint64 lastFrame = 0, lastFrameCost = 0;
   const Uint64 freq = SDL_GetPerformanceFrequency();
   while (running) {
     int timeout = 50;
@@ -269,9 +269,15 @@ int runHost(const HostConfig& config) {
     }
     loop().runPending();
     Uint64 now = SDL_GetPerformanceCounter();
-    if (loop().wantsFrame() && (now - lastFrame) * 1000 / freq >= 8) {
+    // While workers read and decode for the app (a level loading), frames leave the UI thread at
+    // least as long as the last one took, for the continuations that start the next reads: a
+    // large window's frames would otherwise hold every step of the loading back by a frame.
+    Uint64 gap = freq * 8 / 1000;
+    if (loop().inFlightJobs() > 0) gap = std::max(gap, 2 * lastFrameCost);
+    if (loop().wantsFrame() && now - lastFrame >= gap) {
       lastFrame = now;
       loop().runFrame();
+      lastFrameCost = SDL_GetPerformanceCounter() - now;
       Cursor c = stage().cursor();
       SDL_SetCursor(c == Cursor::click ? hand : c == Cursor::text ? ibeam : arrow);
     }

@@ -55,14 +55,15 @@ engine::Task<engine::ImageRef> firstLoadable(std::vector<std::string> keys) {
   co_return nullptr;
 }
 
-// Every key in turn, each awaited before the next is asked; none for a key that fails.
+// Every key, in the keys' order; none for a key that fails. All are asked at once, so the group
+// costs one round of reading and decoding on the workers, not one round a picture.
 engine::Task<std::vector<engine::ImageRef>> loadInTurn(std::vector<std::string> keys) {
+  std::vector<engine::Task<engine::ImageRef>> loads;
+  loads.reserve(keys.size());
+  for (const std::string& key : keys) loads.push_back(tryDecodeAsset(key));
   std::vector<engine::ImageRef> pictures;
-  for (const std::string& key : keys) {
-    auto loading = tryDecodeAsset(key);
-    engine::ImageRef picture = co_await loading;
-    pictures.push_back(std::move(picture));
-  }
+  pictures.reserve(loads.size());
+  for (auto& loading : loads) pictures.push_back(co_await loading);
   co_return pictures;
 }
 
@@ -513,12 +514,17 @@ engine::Task<void> GameEngineState::loadSprites() {
       {"oleandr", oleandrParts.data(), oleandrParts.size(), &GameEngineState::loadOleandrConfig},
       {"sugarcane", sugarCaneParts.data(), sugarCaneParts.size(), &GameEngineState::loadSugarCaneConfig},
   };
+  // Every plant's parts are asked at once; each plant's parts are stored, then its rig is read.
+  std::vector<engine::Task<std::vector<engine::ImageRef>>> partLoads;
   for (const Plant& plant : plants) {
     std::vector<std::string> keys;
     for (size_t k = 1; k <= plant.count; ++k)
       keys.push_back(image(std::string(plant.folder) + "/part" + std::to_string(k) + ".png"));
-    auto partLoad = loadInTurn(std::move(keys));
-    const std::vector<engine::ImageRef> parts = co_await partLoad;
+    partLoads.push_back(loadInTurn(std::move(keys)));
+  }
+  for (size_t i = 0; i < std::size(plants); ++i) {
+    const Plant& plant = plants[i];
+    const std::vector<engine::ImageRef> parts = co_await partLoads[i];
     if (gone()) co_return;
     for (size_t k = 0; k < plant.count && k < parts.size(); ++k) plant.parts[k] = parts[k];
     auto configLoad = (this->*plant.config)();
