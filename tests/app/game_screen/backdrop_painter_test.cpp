@@ -3,6 +3,7 @@
 // from a recording canvas; probed on the raster canvas where what shows matters.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -399,36 +400,35 @@ TEST_F(BackdropPainterTest, SmokeRisesFromTheFarAndMiddleAnchorsOnly) {
 
 // ---------------------------------------------------------------- dust
 
-TEST_F(BackdropPainterTest, TheDustBandFadesInsideItsLayer) {
+TEST_F(BackdropPainterTest, TheDustBandIsOnePictureOfItsBand) {
   g.bgFarImage = pic(1536, 768, "far", 0xFF000000);
   g.boulderTime = 12.5;
   g.camX = 900;
-  EXPECT_TRUE(record().opsOf("saveLayer").empty()) << "no dust without the flag";
+  EXPECT_TRUE(g.dustPuffs(W, H).empty()) << "no dust without the flag";
 
   g.showFarDust = true;
-  auto rec = record();
   const double k = 0.9375;
   const Rect band = Rect::ltrb(0, 375 * k, W, 375 * k + 144 * k);
-  auto layers = rec.opsOf("saveLayer");
-  ASSERT_EQ(layers.size(), 1u);
-  ASSERT_TRUE(layers[0]->layerBounds.has_value());
-  EXPECT_EQ(*layers[0]->layerBounds, band);
-  auto ovals = rec.opsOf("drawOval");
-  EXPECT_GT(ovals.size(), 5u);
-  EXPECT_LE(ovals.size(), 3u * 18);
-  for (const auto* o : ovals) {
-    EXPECT_EQ(o->paint.color.argb & 0xFFFFFF, 0xD9C288u);
-    EXPECT_NEAR(o->rect.h, o->rect.w * 0.13, kEps);
-    EXPECT_GE(o->rect.center().x, -o->rect.w);
-    EXPECT_LE(o->rect.center().x, W + o->rect.w);
+  Rect measured;
+  const auto puffs = g.dustPuffs(W, H, &measured);
+  EXPECT_EQ(measured, band);
+  EXPECT_GT(puffs.size(), 5u);
+  EXPECT_LE(puffs.size(), 3u * 18);
+  for (const auto& p : puffs) {
+    EXPECT_EQ(p.colour.argb & 0xFFFFFF, 0xD9C288u);
+    EXPECT_NEAR(p.oval.h, p.oval.w * 0.13, kEps);
+    EXPECT_NEAR(p.blurSigma, 0.7 * p.oval.h, kEps);
+    EXPECT_GE(p.oval.center().x, -p.oval.w);
+    EXPECT_LE(p.oval.center().x, W + p.oval.w);
   }
-  const auto* fade = rec.opsOf("drawRect").back();
-  EXPECT_EQ(fade->rect, band);
-  EXPECT_EQ(fade->paint.blend, engine::BlendMode::dstIn);
-  const auto* gradient = std::get_if<engine::LinearGradient>(&fade->paint.shader);
-  ASSERT_NE(gradient, nullptr);
-  EXPECT_EQ(gradient->stops, (std::vector<double>{0, 0.16, 0.84, 1}));
-  EXPECT_EQ(gradient->colors, (std::vector<Color>{0x00000000, 0xFF000000, 0xFF000000, 0x00000000}));
+  // The blurred puffs reach the screen as one stretched picture over the band.
+  auto rec = record();
+  const auto pictures = rec.opsOf("drawImageRect");
+  auto dust = std::find_if(pictures.begin(), pictures.end(), [](const auto* op) { return op->image == "dust"; });
+  ASSERT_NE(dust, pictures.end());
+  EXPECT_DOUBLE_EQ((*dust)->rect.top(), band.top());
+  EXPECT_GE((*dust)->rect.w, W);
+  EXPECT_LT((*dust)->rect.bottom() - band.bottom(), 4.0);
 
   // On the raster canvas: dust in the band's middle, faded at its edges, none outside it.
   auto canvas = raster();

@@ -2,6 +2,8 @@
 // first layout are in, and the two flying pick-up icons along their paths.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <memory>
 #include <string>
@@ -60,11 +62,12 @@ class CompositionTest : public testing::LoopTest {
     return -1;
   }
 
-  // The ops drawn over the scene.
+  // The ops drawn over the scene (all of them while the opaque veil stands in for the scene).
   static std::vector<const RecordedOp*> overScene(const GameEngineState& g, const RecordingCanvas& composed,
                                                   Size size = {1280, 720}) {
     std::vector<const RecordedOp*> out;
-    const int from = afterScene(g, composed, size);
+    const bool veiled = !g.spritesReady || !g.layoutReady;
+    const int from = veiled ? 0 : afterScene(g, composed, size);
     EXPECT_GE(from, 0) << "the scene is missing";
     for (size_t i = size_t(std::max(from, 0)); i < composed.ops().size(); ++i) out.push_back(&composed.ops()[i]);
     return out;
@@ -105,6 +108,8 @@ TEST_F(CompositionTest, VeilHidesTheSceneUntilPicturesAndLayoutAreIn) {
     g->layoutReady = c.layout;
     const Size size{1000, 600};
     RecordingCanvas rc = compose(*g, size);
+    // The veil is opaque: nothing of the scene is painted under it.
+    EXPECT_EQ(afterScene(*g, rc, size) >= 0, !c.veil);
     auto over = overScene(*g, rc, size);
     EXPECT_EQ(veilRect(over, size) != nullptr, c.veil);
     const RecordedOp* ring = spinner(over);
@@ -147,14 +152,19 @@ TEST_F(CompositionTest, SceneLiesOnABlackScreenBelowEveryLayer) {
   g->spearFlyProgress = 0.3;
   g->spearFlyStartX = 600;
   g->spearFlyStartY = 400;
+  for (bool ready : {false, true}) {
+    g->spritesReady = ready;
+    RecordingCanvas rc = compose(*g);
+    const auto& ops = rc.ops();
+    auto first = std::find_if(ops.begin(), ops.end(), [](const RecordedOp& op) { return op.kind != "save"; });
+    ASSERT_NE(first, ops.end());
+    EXPECT_EQ(first->kind, "drawRect");
+    EXPECT_EQ(first->deviceRect(), (Rect{0, 0, 1280, 720}));
+    EXPECT_EQ(first->paint.color, Color(0xFF000000));
+    if (ready) EXPECT_GT(afterScene(*g, rc), 1);
+  }
+  g->spritesReady = false;
   RecordingCanvas rc = compose(*g);
-  const auto& ops = rc.ops();
-  ASSERT_FALSE(ops.empty());
-  EXPECT_EQ(ops.front().kind, "drawRect");
-  EXPECT_EQ(ops.front().deviceRect(), (Rect{0, 0, 1280, 720}));
-  EXPECT_EQ(ops.front().paint.color, Color(0xFF000000));
-  const int sceneEnd = afterScene(*g, rc);
-  ASSERT_GT(sceneEnd, 1);
   auto over = overScene(*g, rc);
   // Veil, then the scroll icon, then the spear icon.
   const RecordedOp* veil = veilRect(over, {1280, 720});

@@ -7,6 +7,7 @@
 
 #include "app/screens/game_screen/painter/game_painter.h"
 #include "app/screens/game_screen/painter/props_helpers.h"
+#include "engine/cairo_canvas.h"
 
 namespace orvanta {
 
@@ -29,6 +30,10 @@ constexpr double kFireFps = 12;
 constexpr double kFireAnchorX = 1496, kFireAnchorY = 461;
 // The far dust band, in rows of the far picture.
 constexpr double kDustTopRow = 375, kDustRows = 144;
+// The dust is blurred by tens of pixels: it is drawn on a band canvas this many times coarser and
+// stretched over the band, which looks the same and costs a sixteenth of the blurring.
+constexpr double kDustCell = 4;
+constexpr double kMaxDustSide = 65536;
 
 // The pictures' torches all flicker on the same 1.1-second cycle.
 FireConfig torch(int count, double riseH, double jitterW, double baseRadius, std::vector<engine::Point> anchors) {
@@ -247,15 +252,16 @@ void GamePainter::drawMidFires(engine::Canvas& canvas, double W, double H) const
   }
 }
 
-void GamePainter::drawBgFarDust(engine::Canvas& canvas, double W, double H) const {
-  if (!showFarDust) return;
+std::vector<FogPuff> GamePainter::dustPuffs(double W, double H, engine::Rect* bandOut) const {
+  std::vector<FogPuff> out;
+  if (!showFarDust) return out;
   const auto scale = layerScale(bgFarImage, H);
-  if (!scale) return;
+  if (!scale) return out;
   const double k = scale->k;
   const double t = boulderTime;
-  if (!std::isfinite(t) || !std::isfinite(camX)) return;
+  if (!std::isfinite(t) || !std::isfinite(camX)) return out;
   const double bandTop = kDustTopRow * k, bandH = kDustRows * k;
-  const engine::Rect band = engine::Rect::ltrb(0, bandTop, W, bandTop + bandH);
+  if (bandOut) *bandOut = engine::Rect::ltrb(0, bandTop, W, bandTop + bandH);
 
   struct PuffLayer {
     int count;
@@ -275,25 +281,39 @@ void GamePainter::drawBgFarDust(engine::Canvas& canvas, double W, double H) cons
       const double w = (std::sin(1.3 * h) * L.rWVarSrc + L.rWSrc) * k * (1 + 0.22 * std::sin(L.breatheSpeed * t + 2.3 * h));
       const double ph = w * L.rHRatio;
       if (!(w > 0) || !(ph > 0)) continue;
-      engine::Paint paint = engine::Paint::fill(withAlpha(0xFFD9C288, alphaOf(a)));
-      paint.blurSigma = 0.7 * w * L.rHRatio;
       for (const double cx : {x - P, x, x + P}) {
         if (cx < -w || cx > W + w) continue;
-        canvas.drawOval(engine::Rect::ltrb(cx - w / 2, cy - ph / 2, cx + w / 2, cy + ph / 2), paint);
+        out.push_back({engine::Rect::ltrb(cx - w / 2, cy - ph / 2, cx + w / 2, cy + ph / 2),
+                       withAlpha(0xFFD9C288, alphaOf(a)), 0.7 * w * L.rHRatio});
       }
     }
   };
-
-  canvas.saveLayer(band, 1);
   puffLayer({11, 260, 6, 0.5, 0.1, 400, 90, 0.13, 0.5, 0.5, 0.28, 0.33});
   puffLayer({7, 380, 13, 0.46, 0.14, 240, 70, 0.13, 0.4, 0.45, 0.44, 0.52});
+  return out;
+}
+
+void GamePainter::drawBgFarDust(engine::Canvas& canvas, double W, double H) const {
+  engine::Rect band;
+  const std::vector<FogPuff> puffs = dustPuffs(W, H, &band);
+  if (puffs.empty() || !(W > 0 && band.h > 0 && W < kMaxDustSide && band.h < kMaxDustSide)) return;
+  const int cols = int(std::ceil(W / kDustCell)), rows = int(std::ceil(band.h / kDustCell));
+  engine::CairoCanvas coarse(cols, rows);
+  coarse.scale(1 / kDustCell, 1 / kDustCell);
+  coarse.translate(0, -band.top());
+  for (const FogPuff& puff : puffs) {
+    engine::Paint paint = engine::Paint::fill(puff.colour);
+    paint.blurSigma = puff.blurSigma;
+    coarse.drawOval(puff.oval, paint);
+  }
   // The band fades out over its upper and lower sixth.
   engine::Paint fade;
   fade.blend = engine::BlendMode::dstIn;
   fade.shader = engine::LinearGradient{
       {0, band.top()}, {0, band.bottom()}, {0x00000000, 0xFF000000, 0xFF000000, 0x00000000}, {0, 0.16, 0.84, 1}};
-  canvas.drawRect(band, fade);
-  canvas.restore();
+  coarse.drawRect(band, fade);
+  const engine::ImageRef dust = coarse.snapshot("dust");
+  canvas.drawImage(*dust, engine::Rect{0, band.top(), cols * kDustCell, rows * kDustCell}, picturePaint(true));
 }
 
 }  // namespace orvanta

@@ -218,6 +218,9 @@ class GamePainter {
   void drawFernFallback(engine::Canvas& canvas, const GFern& plant) const;
   // The fog's puffs that reach a screen of this size, low band first (none outside the dark ages).
   std::vector<FogPuff> fogPuffs(engine::Size size) const;
+  // The far dust band of a screen W x H (its rows in screen pixels) and the puffs that reach it;
+  // none without the band.
+  std::vector<FogPuff> dustPuffs(double W, double H, engine::Rect* band = nullptr) const;
 
   // World size of one sheet pixel: spriteH / 400 * worldScale.
   double pixelScale() const { return settings.spriteH / 400.0 * worldScale; }
