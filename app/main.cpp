@@ -1,6 +1,9 @@
 #include "app/main.h"
 
 #include <filesystem>
+#ifdef _WIN32
+#include <cctype>
+#endif
 
 #include "app/audio/music.h"
 #include "app/data/audio_settings.h"
@@ -46,6 +49,12 @@ void OrvantaGameAppState::start() {
   // file by name (which could load a planted library).
   try {
     std::string program = std::filesystem::path(engine::sys::runningProgramPath()).filename().string();
+#ifdef _WIN32
+    // Windows names the program orvanta_game.exe, in any letter case.
+    std::string lower = program;
+    for (char& c : lower) c = char(std::tolower(static_cast<unsigned char>(c)));
+    if (lower == std::string(kHostProgramName) + ".exe") program = kHostProgramName;
+#endif
     if (program != kHostProgramName)
       throw std::runtime_error("the running program is " + program + ", not " + kHostProgramName);
     std::string error;

@@ -1,6 +1,11 @@
 #include "engine/http.h"
 
+#ifdef _WIN32
+#include <winsock2.h>
+#include <ws2tcpip.h>
+#else
 #include <arpa/inet.h>
+#endif
 #include <curl/curl.h>
 
 #include <algorithm>

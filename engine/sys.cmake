@@ -1,5 +1,9 @@
+if(WIN32)
+  list(APPEND ENGINE_SYS_SOURCES ${CMAKE_CURRENT_LIST_DIR}/platform_win.cpp)
+else()
+  list(APPEND ENGINE_SYS_SOURCES ${CMAKE_CURRENT_LIST_DIR}/platform.cpp)
+endif()
 list(APPEND ENGINE_SYS_SOURCES
-  ${CMAKE_CURRENT_LIST_DIR}/platform.cpp
   ${CMAKE_CURRENT_LIST_DIR}/http.cpp
   ${CMAKE_CURRENT_LIST_DIR}/random.cpp
   ${CMAKE_CURRENT_LIST_DIR}/assets.cpp

@@ -26,6 +26,10 @@ struct Fonts {
 
   PangoContext* ctx() {
     if (!context) {
+#ifdef _WIN32
+      // Fontconfig finds the fonts on Windows too (the theme fonts are registered with it).
+      if (!map) map = pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT);
+#endif
       if (!map) map = pango_cairo_font_map_new();
       context = pango_font_map_create_context(map);
       // Unhinted outlines and metrics: text keeps its shape and width at every canvas scale.

@@ -3,3 +3,6 @@ list(APPEND ENGINE_UI_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/runtime.cpp
   ${CMAKE_CURRENT_LIST_DIR}/widgets.cpp
 )
+if(WIN32)
+  list(APPEND ENGINE_UI_SOURCES ${CMAKE_CURRENT_LIST_DIR}/platform_win_view.cpp)
+endif()
