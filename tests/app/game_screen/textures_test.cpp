@@ -267,7 +267,7 @@ TEST_F(TexturesTest, RunSheetFallsBackToTheRequiredPlainSheet) {
 
 // ---- loader order ----
 
-TEST_F(TexturesTest, FirstBatchIsAskedAtOnceLaterPicturesOneByOne) {
+TEST_F(TexturesTest, EachBatchIsAskedAtOnceAndTheGroupsInTurn) {
   assets->put("assets/catalog/objects.json", std::string(R"({"trees": [
     {"id": "tree_a", "type": "tree", "textures": {"main": "tree_a.png"}},
     {"id": "tree_b", "type": "tree", "textures": {"main": "tree_b.png"}}]})"));
@@ -292,12 +292,13 @@ TEST_F(TexturesTest, FirstBatchIsAskedAtOnceLaterPicturesOneByOne) {
   assets->release("bg_far_egypt.png");
   engine::loop().runUntilIdle();
   ASSERT_TRUE(g.runSheet && g.bgFarImage);
+  // A group's pictures are asked together; the next group waits for the whole group.
   EXPECT_TRUE(assets->wasAsked("tree_a.png"));
-  EXPECT_FALSE(assets->wasAsked("tree_b.png"));  // one after the other
+  EXPECT_TRUE(assets->wasAsked("tree_b.png"));
+  EXPECT_TRUE(g.treeImages.empty());
 
   assets->release("tree_a.png");
   await(std::move(loading));
-  EXPECT_TRUE(assets->wasAsked("tree_b.png"));
   EXPECT_TRUE(g.spritesReady);
   EXPECT_EQ(g.treeImages.size(), 2u);
 }
