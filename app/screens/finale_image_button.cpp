@@ -12,7 +12,7 @@ ImageButton::ImageButton(std::string asset_, double width_, double height_, bool
   });
 }
 
-void ImageButton::build(engine::Frame& f, engine::Point topLeft) {
+void ImageButton::build(engine::Frame& f, engine::Point topLeft, const engine::Affine& toWindow) {
   glow_.setTarget(enabled && state.hovered ? 1.0 : 0.0);
   press_.setTarget(enabled && state.pressed ? 3.0 : 0.0);
   engine::Rect area{topLeft.x, topLeft.y, width, height};
@@ -32,7 +32,7 @@ void ImageButton::build(engine::Frame& f, engine::Point topLeft) {
   f.canvas.restoreToCount(saved);
 
   region.cursor = enabled ? engine::Cursor::click : engine::Cursor::basic;
-  f.region(area, region);
+  f.region(toWindow.mapRect(area), region);
 }
 
 }  // namespace orvanta::finale_screen

@@ -19,7 +19,8 @@ class ImageButton {
   bool enabled;
   std::function<void()> onTap;
 
-  void build(engine::Frame& f, engine::Point topLeft);
+  // Draws at topLeft in the canvas's current units; toWindow maps them to window coordinates.
+  void build(engine::Frame& f, engine::Point topLeft, const engine::Affine& toWindow = {});
   // Current look, for tests: glow 0..1 and press offset in pixels.
   double glow() const { return glow_.value(); }
   double pressOffset() const { return press_.value(); }

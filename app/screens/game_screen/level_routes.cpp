@@ -1,5 +1,6 @@
 #include "app/screens/game_screen/level_routes.h"
 
+#include "app/screens/finale_screen.h"
 #include "app/screens/game_screen/model/game_engine_state.h"
 #include "app/screens/game_screen/model/game_screen.h"
 #include "engine/ui.h"
@@ -12,9 +13,8 @@ void NavigatorLevelFlow::openNextLevel(GameEngineState& from, const LevelInfo& n
 }
 
 void NavigatorLevelFlow::openFinale(GameEngineState& from) {
-  // The finale scene is not part of the game yet: the last level goes back to where it was opened.
   if (!from.mounted() || !from.route()) return;
-  from.navigator().popRoute(from.route(), std::any(true));
+  from.navigator().replace(from.route(), FinaleScreen{}.createScreen(), engine::RouteOptions::fade(900'000));
 }
 
 engine::Task<std::optional<bool>> NavigatorLevelFlow::pushSideLevel(GameEngineState& from, GameEngine sideLevel) {

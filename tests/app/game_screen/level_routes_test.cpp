@@ -1,9 +1,11 @@
 // The navigator-backed level flow: the next level replaces the run's route (and ends the route the
-// map awaits), a side level's route gives its result back to the parent, the last level returns.
+// map awaits), a side level's route gives its result back to the parent, the last level gives way to
+// the finale.
 #include <gtest/gtest.h>
 
 #include "app/audio/music.h"
 #include "app/data/game_bundle.h"
+#include "app/screens/finale_screen.h"
 #include "app/screens/game_screen/level_routes.h"
 #include "app/screens/game_screen/model/game_engine_state.h"
 #include "app/screens/game_screen/model/game_screen.h"
@@ -82,16 +84,24 @@ TEST_F(LevelRoutesTest, ASideLevelGivesItsResultToTheParent) {
   }
 }
 
-TEST_F(LevelRoutesTest, TheLastLevelReturnsToWhereItWasOpened) {
+TEST_F(LevelRoutesTest, TheLastLevelGivesWayToTheFinaleWithALongFade) {
   engine::Task<std::any> ended = root->nav.push(GameScreen{LevelInfo{53, "Последний", LevelType::boss}}.createScreen(),
                                                 engine::RouteOptions::none())
                                      .popped();
   frame();
   flow.openFinale(top());
-  pump(50);
-  ASSERT_TRUE(ended.isDone());
-  EXPECT_EQ(std::any_cast<bool>(ended.get()), true);
-  EXPECT_EQ(root->nav.depth(), 1u);
+  frame();
+  ASSERT_EQ(root->nav.depth(), 2u);
+  engine::Route* finale = root->nav.top();
+  EXPECT_NE(dynamic_cast<FinaleScreenState*>(&finale->screen()), nullptr);
+  EXPECT_EQ(finale->options().transition, engine::RouteOptions::Transition::fade);
+  EXPECT_EQ(finale->options().durationMicros, 900'000);
+  pump(450);
+  EXPECT_GT(finale->animationValue(), 0.0);
+  EXPECT_LT(finale->animationValue(), 1.0);  // still fading in halfway through
+  pump(500);
+  EXPECT_DOUBLE_EQ(finale->animationValue(), 1.0);
+  EXPECT_TRUE(ended.isDone());  // whoever opened the level stops waiting for it
 }
 
 }  // namespace

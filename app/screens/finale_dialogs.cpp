@@ -1,0 +1,263 @@
+#include "app/screens/finale_dialogs.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/assets.h"
+#include "engine/loop.h"
+#include "engine/text.h"
+
+namespace orvanta::finale_screen {
+
+using engine::Affine;
+using engine::Color;
+using engine::Paint;
+using engine::Point;
+using engine::Rect;
+
+namespace {
+
+constexpr Color kHeading = Color(0xFF7A2E10);
+constexpr Color kInk = Color(0xFF3E2410);
+constexpr Color kFaintInk = Color(0x883E2410);
+
+// Splits valid UTF-8 into its characters (each kept as its bytes).
+std::vector<std::string> characters(std::string_view text) {
+  const std::string valid = engine::decodeUtf8Lenient(reinterpret_cast<const uint8_t*>(text.data()), text.size());
+  std::vector<std::string> out;
+  for (size_t i = 0; i < valid.size();) {
+    const auto b = static_cast<unsigned char>(valid[i]);
+    const size_t len = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+    out.push_back(valid.substr(i, len));
+    i += len;
+  }
+  return out;
+}
+
+char32_t codePoint(const std::string& ch) {
+  const auto b = static_cast<unsigned char>(ch[0]);
+  char32_t cp = ch.size() == 1 ? b : ch.size() == 2 ? (b & 0x1F) : ch.size() == 3 ? (b & 0x0F) : (b & 0x07);
+  for (size_t k = 1; k < ch.size(); ++k) cp = (cp << 6) | (static_cast<unsigned char>(ch[k]) & 0x3F);
+  return cp;
+}
+
+// Characters a one-line name cannot hold: controls, line breaks and direction overrides.
+bool refused(char32_t c) {
+  return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029 || (c >= 0x202A && c <= 0x202E) ||
+         (c >= 0x2066 && c <= 0x2069);
+}
+
+engine::TextStyle style(double size, Color color, int weight = 400, double spacing = 0) {
+  engine::TextStyle s;
+  s.family = "Underdog";
+  s.size = size;
+  s.color = color;
+  s.weight = weight;
+  s.letterSpacing = spacing;
+  return s;
+}
+
+engine::TextOptions oneLine(engine::TextAlign align) {
+  engine::TextOptions o;
+  o.align = align;
+  o.maxLines = 1;
+  o.ellipsis = true;
+  return o;
+}
+
+}  // namespace
+
+std::string firstCodePoints(std::string_view text, size_t n) {
+  std::string out;
+  size_t count = 0;
+  for (const std::string& ch : characters(text)) {
+    if (count++ == n) break;
+    out += ch;
+  }
+  return out;
+}
+
+// ---- the field's text ----
+
+TextController::TextController(std::string_view initial) { setText(initial); }
+
+void TextController::setText(std::string_view text) {
+  text_.clear();
+  insert(text);
+}
+
+void TextController::insert(std::string_view typed) {
+  int n = length();
+  const std::string before = text_;
+  for (const std::string& ch : characters(typed)) {
+    if (n >= kMaxChars) break;
+    if (refused(codePoint(ch))) continue;
+    text_ += ch;
+    ++n;
+  }
+  if (text_ != before && onChanged) onChanged();
+}
+
+void TextController::backspace() {
+  auto chars = characters(text_);
+  if (chars.empty()) return;
+  chars.pop_back();
+  text_.clear();
+  for (const std::string& ch : chars) text_ += ch;
+  if (onChanged) onChanged();
+}
+
+int TextController::length() const { return static_cast<int>(characters(text_).size()); }
+
+// ---- nickname dialog ----
+
+NickParts::NickParts() : save("assets/images/setup_save.png", 262, 65, false, nullptr) {
+  field.cursor = engine::Cursor::text;
+}
+
+void NickDialog::build(engine::Frame& f, const Affine& toWindow, NickParts& parts) const {
+  engine::Canvas& c = f.canvas;
+  engine::drawTextIn(c, "ВПИШИ СВОЁ ИМЯ В ИСТОРИЮ", style(27, kHeading, 700, 2), Rect{0, 32, kWidth, 34},
+                     oneLine(engine::TextAlign::center), true);
+  engine::drawTextIn(c, "Твой счёт: " + std::to_string(score), style(22, kInk), Rect{0, 74, kWidth, 26},
+                     oneLine(engine::TextAlign::center), true);
+
+  const Rect field = fieldRect();
+  c.drawRRect(field, 8, Paint::fill(Color(0x22000000)));
+  c.drawRRect(field.inflated(-1), 7, Paint::stroke(Color(0x996B4423), 2));
+  const std::string& text = controller.text();
+  const Rect inner = field.inflated(-10);
+  engine::Size shown{0, 0};
+  if (text.empty())
+    engine::drawTextIn(c, "Имя героя", style(26, kFaintInk), inner, oneLine(engine::TextAlign::center), true);
+  else
+    shown = engine::drawTextIn(c, text, style(28, kInk), inner, oneLine(engine::TextAlign::center), true);
+  if (focusNode.hasFocus) {
+    // A caret that blinks twice a second; the scene's ticker keeps frames coming.
+    const bool on = (engine::loop().nowMicros() / 500'000) % 2 == 0;
+    if (on) {
+      const double x = field.x + field.w / 2 + std::min(shown.width, inner.w) / 2 + 2;
+      c.drawLine(Point{x, field.y + 12}, Point{x, field.bottom() - 12}, Paint::stroke(kInk, 2));
+    }
+  }
+  parts.field.onTap = [fn = &focusNode] {
+    fn->hasFocus = true;
+    engine::loop().requestFrame();
+  };
+  f.region(toWindow.mapRect(field), parts.field);
+
+  // Enabled exactly while the trimmed text is not empty, following every change.
+  parts.save.enabled = !ScoreService::cleanNick(text).empty();
+  parts.save.onTap = onSaved;
+  const Rect s = saveRect();
+  parts.save.build(f, Point{s.x, s.y}, toWindow);
+}
+
+// ---- score board ----
+
+void ScoreBoardView::build(engine::Frame& f, const Affine& toWindow, engine::PointerRegion& retry) const {
+  engine::drawTextIn(f.canvas, "ЛУЧШИЕ ИГРОКИ", style(21, kHeading, 700, 3), Rect{0, 2, kWidth, 26},
+                     oneLine(engine::TextAlign::center), true);
+  if (table)
+    rows(f.canvas, *table);
+  else
+    status(f, toWindow, retry);
+}
+
+void ScoreBoardView::rows(engine::Canvas& c, const ScoreTable& t) const {
+  const bool extra = t.me.has_value() && !t.inTop;
+  const double h = rowHeight(extra);
+  const Rect a = area();
+  for (int i = 1; i <= 10; ++i) {
+    const ScoreEntry* e = static_cast<size_t>(i) <= t.top.size() ? &t.top[static_cast<size_t>(i - 1)] : nullptr;
+    row(c, Rect{a.x, a.y + (i - 1) * h, a.w, h}, i, e);
+  }
+  if (extra) {
+    const double dividerY = a.y + 10 * h + 4;
+    c.drawRect(Rect{a.x, dividerY, a.w, 1}, Paint::fill(Color(0x666B4423)));
+    row(c, Rect{a.x, dividerY + 5, a.w, h}, t.me->rank, &*t.me);
+  }
+}
+
+void ScoreBoardView::row(engine::Canvas& c, Rect box, int place, const ScoreEntry* entry) {
+  const double size = 0.78 * box.h;
+  const Color color = !entry ? kFaintInk : entry->isMe ? kHeading : kInk;
+  engine::TextStyle st = style(size, color, entry && entry->isMe ? 700 : 400);
+  st.shadows = {engine::TextShadow{Color(0x55FFF4D8), Point{0.8, 0.8}, 1.5}};
+  engine::drawTextIn(c, std::to_string(place) + ".", st, Rect{box.x, box.y, 46, box.h},
+                     oneLine(engine::TextAlign::right), true);
+  const double nickLeft = box.x + 46 + 10;
+  const Rect nick{nickLeft, box.y, std::max(0.0, box.right() - 110 - nickLeft), box.h};
+  // A server may send a name of any length: only what can show is laid out.
+  const std::string name = entry ? firstCodePoints(entry->nick, 96) : "—";
+  engine::drawTextIn(c, name, st, nick, oneLine(engine::TextAlign::left), true);
+  if (entry)
+    engine::drawTextIn(c, std::to_string(entry->score), st, Rect{box.right() - 110, box.y, 110, box.h},
+                       oneLine(engine::TextAlign::right), true);
+}
+
+void ScoreBoardView::status(engine::Frame& f, const Affine& toWindow, engine::PointerRegion& retry) const {
+  engine::Canvas& c = f.canvas;
+  const Rect a = area();
+  const std::string main =
+      sending ? "Отправляем результат…" : errorText ? *errorText : std::string("Таблица рекордов недоступна");
+  engine::TextOptions wrap;
+  wrap.maxWidth = a.w;
+  wrap.align = engine::TextAlign::center;
+  wrap.maxLines = 2;
+  wrap.ellipsis = true;
+  engine::TextLayout mainLine(main, style(20, kInk), wrap);
+  engine::TextOptions line = oneLine(engine::TextAlign::center);
+  line.maxWidth = a.w;
+  engine::TextLayout scoreLine("Твой счёт: " + std::to_string(score), style(18, kFaintInk), line);
+  engine::TextStyle linkStyle = style(20, kHeading, 700);
+  engine::TextLayout link("Повторить", linkStyle, oneLine(engine::TextAlign::left));
+
+  double total = mainLine.size().height + 8 + scoreLine.size().height;
+  if (!sending) total += 10 + link.size().height;
+  double y = a.y + std::max(0.0, (a.h - total) / 2);
+  c.drawText(mainLine, Point{a.x, y});
+  y += mainLine.size().height + 8;
+  c.drawText(scoreLine, Point{a.x, y});
+  y += scoreLine.size().height + 10;
+  if (sending) return;
+  const Rect linkRect{a.x + (a.w - link.size().width) / 2, y, link.size().width, link.size().height};
+  c.drawText(link, Point{linkRect.x, linkRect.y});
+  c.drawLine(Point{linkRect.x, linkRect.bottom() - 1}, Point{linkRect.right(), linkRect.bottom() - 1},
+             Paint::stroke(kHeading, 1.5));
+  retry.cursor = engine::Cursor::click;
+  retry.onTap = onRetry;
+  f.region(toWindow.mapRect(linkRect), retry);
+}
+
+// ---- the menu button ----
+
+FinaleButtonState::FinaleButtonState() {
+  buttons::BindOptions o;
+  o.withPress = false;
+  o.cursor = engine::Cursor::click;
+  buttons::bind(region, *this, [this] {
+    hover_.setTarget(hovered ? 1.0 : 0.0);
+    engine::loop().requestFrame();
+  }, [this] {
+    if (onTap_) onTap_();
+  }, o);
+}
+
+void FinaleButtonState::build(engine::Frame& f, const FinaleButton& widget, Point bottomRight) {
+  onTap_ = widget.onTap;
+  hover_.setTarget(hovered ? 1.0 : 0.0);
+  const double t = hover_.value();
+  const double fs = widget.fontSize > 0 && std::isfinite(widget.fontSize) ? widget.fontSize : 22;
+  engine::TextLayout text(widget.label,
+                          style(fs, engine::lerpColor(Color(0xFFFFD700), Color(0xFFFFF0B0), t), 400, 1.5));
+  const double w = text.size().width + 2.2 * fs, h = text.size().height + fs;
+  rect_ = Rect{bottomRight.x - w, bottomRight.y - h, w, h};
+  f.canvas.drawRRect(rect_, 8, Paint::fill(engine::lerpColor(Color(0xCC1A1008), Color(0xEE2A1800), t)));
+  f.canvas.drawRRect(rect_.inflated(-1), 7,
+                     Paint::stroke(engine::lerpColor(Color(0x88FFD700), Color(0xFFFFD700), t), 2));
+  f.canvas.drawText(text, Point{rect_.x + 1.1 * fs, rect_.y + 0.5 * fs});
+  f.region(rect_, region);
+}
+
+}  // namespace orvanta::finale_screen

@@ -1,0 +1,397 @@
+// The finale's nickname dialog, the score posted by the real client to a score table on 127.0.0.1
+// (well-behaved, refusing, silent, hostile), the board that follows and the way back to the menu.
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <chrono>
+#include <fstream>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/audio/music.h"
+#include "app/data/game_bundle.h"
+#include "app/data/level_progress.h"
+#include "app/data/score_service.h"
+#include "app/screens/finale_screen.h"
+#include "engine/audio.h"
+#include "tests/support/hostile_server.h"
+#include "tests/support/navigator_root.h"
+#include "tests/support/ui_fixture.h"
+
+namespace orvanta {
+namespace {
+
+using Json = nlohmann::json;
+using finale_screen::Stage;
+
+// A score script on 127.0.0.1 that records each post and answers as the test says.
+class ScoreTableServer {
+ public:
+  ScoreTableServer() {
+    server_.Post("/orvanta/orvanta.php", [this](const httplib::Request& req, httplib::Response& res) {
+      std::lock_guard<std::mutex> lock(mu_);
+      bodies_.push_back(req.body);
+      res.status = status_;
+      res.set_content(body_, "application/json");
+    });
+    port_ = server_.bind_to_any_port("127.0.0.1");
+    thread_ = std::thread([this] { server_.listen_after_bind(); });
+    while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ~ScoreTableServer() {
+    server_.stop();
+    thread_.join();
+  }
+  void answer(int status, std::string body) {
+    std::lock_guard<std::mutex> lock(mu_);
+    status_ = status;
+    body_ = std::move(body);
+  }
+  std::vector<std::string> bodies() {
+    std::lock_guard<std::mutex> lock(mu_);
+    return bodies_;
+  }
+  std::string base() const { return "http://127.0.0.1:" + std::to_string(port_); }
+
+ private:
+  httplib::Server server_;
+  std::thread thread_;
+  int port_ = 0;
+  std::mutex mu_;
+  int status_ = 200;
+  std::string body_ = R"({"ok":true,"top":[],"inTop":false})";
+  std::vector<std::string> bodies_;
+};
+
+class TextRoot : public testing::NavigatorRoot {
+ public:
+  bool onTextInput(const std::string& t) override { return nav.dispatchText(t); }
+};
+
+std::string row(int rank, const std::string& nick, int score, bool me = false) {
+  return Json{{"rank", rank}, {"nick", nick}, {"score", score}, {"me", me}}.dump();
+}
+
+class FinaleFlowTest : public testing::UiTest {
+ protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    fake = engine::FakeAudioBackend::install();
+    Music::I.resetForTests();
+    game_bundle::gameAssets = assets;
+    for (const char* p : {"assets/images/finale_nick_dlg.png", "assets/images/finale_score_dlg.png",
+                          "assets/images/setup_save.png"})
+      assets->put(p, testing::pngOf(0x40FFFFFF));
+    LevelProgress::completed.clear();
+    for (int l = 1; l <= 53; ++l) LevelProgress::completed.insert(l);
+    LevelProgress::scores = {{1, 120}, {2, 80}, {53, 500}};
+    LevelProgress::nick = "";
+    LevelProgress::playerId = "pid-7";
+    ScoreService::setBaseUrl(server.base());
+    root = std::make_shared<TextRoot>();
+    engine::stage().setRoot(root);
+    root->nav.push(FinaleScreen{}.createScreen(), engine::RouteOptions::none());
+    frame();
+    frame();
+  }
+  void TearDown() override {
+    engine::loop().runUntilIdle();
+    engine::stage().reset();
+    root.reset();
+    ScoreService::setBaseUrl("");
+    ScoreService::timeoutSeconds = 12;
+    game_bundle::resetForTests();
+    Music::I.resetForTests();
+    fake.reset();
+    LevelProgress::completed.clear();
+    LevelProgress::scores.clear();
+    LevelProgress::nick.clear();
+    LevelProgress::playerId.clear();
+    UiTest::TearDown();
+  }
+
+  FinaleScreenState* finale() {
+    return root->nav.depth() > 1 ? dynamic_cast<FinaleScreenState*>(&root->nav.top()->screen()) : nullptr;
+  }
+  void type(const std::string& text) { engine::stage().textInput(text); }
+  void key(engine::LogicalKey k) {
+    engine::stage().key(engine::KeyEvent{engine::KeyEventType::down, k});
+    engine::stage().key(engine::KeyEvent{engine::KeyEventType::up, k});
+  }
+  void clear() {
+    while (!finale()->nick().text().empty()) key(engine::LogicalKey::backspace);
+  }
+  // The progress file as stored on disk once every save has run.
+  Json progressFile() {
+    engine::loop().runUntilIdle();
+    std::ifstream in(LevelProgress::filePath());
+    return Json::parse(in, nullptr, false);
+  }
+  void expectProgressKept(const std::string& nick) {
+    Json p = progressFile();
+    ASSERT_TRUE(p.is_object());
+    EXPECT_EQ(p["nick"], nick);
+    EXPECT_EQ(p["scores"], (Json{{"1", 120}, {"2", 80}, {"53", 500}}));
+    EXPECT_EQ(p["completed"].size(), 53u);
+  }
+  // The texts of the last frame.
+  std::vector<std::string> texts() { return frame().texts(); }
+  bool shows(const std::string& text) {
+    for (const std::string& t : texts())
+      if (t == text) return true;
+    return false;
+  }
+  // Paints a frame without letting a post in flight finish first.
+  bool showsNow(const std::string& text) {
+    engine::loop().runFrame();
+    for (const std::string& t : canvas->texts())
+      if (t == text) return true;
+    return false;
+  }
+  void tapAt(engine::Rect r) { tap(engine::Point{r.x + r.w / 2, r.y + r.h / 2}); }
+  // Taps a pointer region placed by the last frame at its centre.
+  void tapRegion(const std::function<engine::Rect()>& where) {
+    const engine::Rect r = where();
+    tap(engine::Point{r.x + r.w / 2, r.y + r.h / 2});
+    frame();
+  }
+  engine::Rect saveButtonRect() {
+    const engine::Affine a = FinaleScreenState::dialogArea(FinaleScreenState::nickDialogRect(),
+                                                           size.width / 1536, size.height / 1024);
+    return a.mapRect(finale_screen::NickDialog::saveRect());
+  }
+
+  testing::TempHome home;
+  ScoreTableServer server;
+  std::shared_ptr<engine::FakeAudioBackend> fake;
+  std::shared_ptr<TextRoot> root;
+};
+
+TEST_F(FinaleFlowTest, NicknameTypedScorePostedBoardShown) {
+  ASSERT_NE(finale(), nullptr);
+  EXPECT_TRUE(finale()->focusNode.hasFocus);  // focused after the first frame
+  EXPECT_TRUE(shows("ВПИШИ СВОЁ ИМЯ В ИСТОРИЮ"));
+  EXPECT_TRUE(shows("Твой счёт: 700"));
+  EXPECT_TRUE(shows("Имя героя"));
+  EXPECT_FALSE(finale()->nickParts().save.enabled);
+
+  std::string top;
+  for (int i = 1; i <= 4; ++i) top += (i > 1 ? "," : "") + row(i, i == 2 ? "Герой" : "Игрок " + std::to_string(i), 1000 - i, i == 2);
+  server.answer(200, R"({"ok":true,"top":[)" + top + R"(],"me":)" + row(2, "Герой", 998, true) + R"(,"inTop":true})");
+
+  type("  Гер");
+  type("ой  ");
+  EXPECT_TRUE(shows("  Герой  "));
+  EXPECT_TRUE(finale()->nickParts().save.enabled);
+  key(engine::LogicalKey::enter);
+  EXPECT_EQ(finale()->stage, Stage::board);
+  EXPECT_EQ(LevelProgress::nick, "Герой");  // stored before the post
+  EXPECT_FALSE(finale()->focusNode.hasFocus);
+  EXPECT_TRUE(finale()->sending);
+  EXPECT_TRUE(frame().findImage("assets/images/finale_score_dlg.png"));
+
+  std::vector<std::string> shown = texts();
+  ASSERT_FALSE(finale()->sending);
+  ASSERT_TRUE(finale()->scoreTable);
+  const std::vector<std::string> bodies = server.bodies();
+  ASSERT_EQ(bodies.size(), 1u);
+  EXPECT_EQ(bodies[0], R"({"id":"pid-7","nick":"Герой","score":700})");
+
+  // Places 1-4 filled, 5-10 empty, no extra row.
+  for (const char* t : {"ЛУЧШИЕ ИГРОКИ", "1.", "Игрок 1", "999", "2.", "Герой", "998", "4.", "Игрок 4", "10."})
+    EXPECT_NE(std::find(shown.begin(), shown.end(), t), shown.end()) << t;
+  EXPECT_EQ(std::count(shown.begin(), shown.end(), "—"), 6);
+  EXPECT_EQ(std::find(shown.begin(), shown.end(), "11."), shown.end());
+  auto& c = frame();
+  const engine::RecordedOp* mine = c.findText("Герой");
+  ASSERT_NE(mine, nullptr);
+  EXPECT_EQ(mine->textStyle.color, engine::Color(0xFF7A2E10));
+  EXPECT_EQ(mine->textStyle.weight, 700);
+  EXPECT_EQ(c.findText("Игрок 1")->textStyle.color, engine::Color(0xFF3E2410));
+  expectProgressKept("Герой");
+}
+
+TEST_F(FinaleFlowTest, TheFieldKeepsOnlyWhatTheProgressStoreCanHold) {
+  const std::string forty = "абвгдеёжзийклмнопрстуфхцчшщъыьэюя1234567";
+  struct Case {
+    std::vector<std::string> typed;
+    std::string field;
+    bool enabled;
+  };
+  const Case cases[] = {
+      {{}, "", false},
+      {{"   ", "\t"}, "   ", false},
+      {{forty}, forty.substr(0, forty.find("1234567") - std::string("я").size()), true},  // 32 code points
+      {{"а\x01б\nв\x1b", "\xe2\x80\xae", "г"}, "абвг", true},
+      {{"\xff", "z"}, "\xEF\xBF\xBDz", true},
+  };
+  for (const Case& k : cases) {
+    clear();
+    for (const std::string& t : k.typed) type(t);
+    frame();
+    EXPECT_EQ(finale()->nick().text(), k.field);
+    EXPECT_LE(finale()->nick().length(), 32);
+    EXPECT_EQ(finale()->nickParts().save.enabled, k.enabled);
+    if (!k.enabled) {
+      key(engine::LogicalKey::enter);
+      key(engine::LogicalKey::numpadEnter);
+      tapRegion([&] { return saveButtonRect(); });
+      EXPECT_EQ(finale()->stage, Stage::nick);
+    }
+  }
+  engine::loop().runUntilIdle();
+  EXPECT_TRUE(server.bodies().empty());
+  EXPECT_EQ(LevelProgress::nick, "");
+}
+
+TEST_F(FinaleFlowTest, ASavedNicknameIsOfferedAndTheSaveButtonPostsIt) {
+  LevelProgress::nick = "Старый ник, который длиннее тридцати двух знаков";
+  root->nav.pop();
+  root->nav.push(FinaleScreen{}.createScreen(), engine::RouteOptions::none());
+  frame();
+  frame();
+  ASSERT_EQ(root->nav.depth(), 2u);
+  EXPECT_EQ(finale()->nick().text(), finale_screen::firstCodePoints(LevelProgress::nick, 32));
+  tapRegion([&] { return saveButtonRect(); });
+  EXPECT_EQ(finale()->stage, Stage::board);
+  engine::loop().runUntilIdle();
+  ASSERT_EQ(server.bodies().size(), 1u);
+  EXPECT_EQ(Json::parse(server.bodies()[0])["nick"], "Старый ник, который длиннее трид");
+}
+
+TEST_F(FinaleFlowTest, FailuresShowTheirMessageAndRetrySucceeds) {
+  testing::HostileServer silent(testing::HostileServer::Way::silent);
+  testing::HostileServer huge(testing::HostileServer::Way::huge);
+  struct Case {
+    std::string base;  // "" for the recording server
+    int status;
+    std::string body;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"", 500, "{}", "Сервер ответил 500"},
+      {"", 200, R"({"ok":false,"error":"Ник\r\nзанят\u0007!"})", "Ник занят!"},
+      {"", 200, R"({"ok":false})", "Ошибка сервера"},
+      {"", 200, "<html>oops</html>", "Неверный ответ сервера"},
+      {"", 200, R"({"ok":true,"top":"many"})", "Нет связи с сервером"},
+      {"", 200, R"({"ok":true,"top":[{"rank":"1","nick":"a","score":1}]})", "Нет связи с сервером"},
+      {"", 200, R"({"ok":false,"error":")" + std::string(5000, 'x') + R"("})", std::string(200, 'x')},
+      {silent.base(), 0, "", "Нет связи с сервером"},
+      {huge.base(), 0, "", "Нет связи с сервером"},
+      {"http://127.0.0.1:1", 0, "", "Нет связи с сервером"},
+  };
+  ScoreService::timeoutSeconds = 0.5;
+  type("Вася");
+  key(engine::LogicalKey::enter);
+  engine::loop().runUntilIdle();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message.substr(0, 40));
+    ScoreService::setBaseUrl(c.base.empty() ? server.base() : c.base);
+    server.answer(c.status, c.body);
+    finale()->scoreTable.reset();
+    engine::unawaited(finale()->sendScore());
+    EXPECT_TRUE(showsNow("Отправляем результат…"));
+    EXPECT_FALSE(showsNow("Повторить"));
+    engine::loop().runUntilIdle();
+    EXPECT_EQ(finale()->errorText, c.message);
+    EXPECT_TRUE(shows(c.message));
+    EXPECT_TRUE(shows("Твой счёт: 700"));
+    EXPECT_TRUE(shows("Повторить"));
+    EXPECT_FALSE(finale()->scoreTable);
+  }
+  // The link posts again; this time a table comes back.
+  ScoreService::setBaseUrl(server.base());
+  server.answer(200, R"({"ok":true,"top":[)" + row(1, "Вася", 700, true) + R"(],"inTop":true})");
+  const size_t before = server.bodies().size();
+  const engine::RecordedOp* link = frame().findText("Повторить");
+  ASSERT_NE(link, nullptr);
+  tapAt(link->deviceRect());
+  EXPECT_TRUE(finale()->sending);
+  EXPECT_TRUE(showsNow("Отправляем результат…"));
+  engine::loop().runUntilIdle();
+  EXPECT_EQ(server.bodies().size(), before + 1);
+  EXPECT_TRUE(finale()->scoreTable);
+  EXPECT_FALSE(finale()->errorText);
+  EXPECT_TRUE(shows("Вася"));
+  EXPECT_FALSE(shows("Повторить"));
+  expectProgressKept("Вася");
+  EXPECT_TRUE(unhandled.empty());
+}
+
+TEST_F(FinaleFlowTest, HostileRowsGiveATenRowBoardOfPlainLines) {
+  std::string top;
+  const std::string longNick(100000, 'W');
+  for (int i = 1; i <= 3000; ++i) {
+    const std::string nick = i == 1 ? longNick : i == 2 ? "Злой\r\nник\u0000\u202E\t!" : "p" + std::to_string(i);
+    top += (i > 1 ? "," : "") + row(i, nick, 5000 - i);
+  }
+  server.answer(200, R"({"ok":true,"top":[)" + top + R"(],"me":)" + row(4711, "Вася", 700, true) + R"(,"inTop":false})");
+  type("Вася");
+  key(engine::LogicalKey::enter);
+  engine::loop().runUntilIdle();
+  ASSERT_TRUE(finale()->scoreTable);
+  auto& c = frame();
+  std::vector<std::string> shown = c.texts();
+  for (const std::string& t : shown) {
+    EXPECT_EQ(t.find_first_of("\r\n\t\x1b"), std::string::npos) << t.substr(0, 40);
+    EXPECT_LE(t.size(), 400u);
+  }
+  EXPECT_NE(std::find(shown.begin(), shown.end(), "Злой ник !"), shown.end());
+  EXPECT_NE(std::find(shown.begin(), shown.end(), "10."), shown.end());
+  EXPECT_NE(std::find(shown.begin(), shown.end(), "4711."), shown.end());
+  EXPECT_EQ(std::find(shown.begin(), shown.end(), "p11"), shown.end());
+  // The own row below a divider, all eleven rows in the 201 units under the heading.
+  const engine::RecordedOp* mine = c.findText("4711.");
+  const engine::RecordedOp* first = c.findText("1.");
+  ASSERT_TRUE(mine && first);
+  const double unitY = size.height / 1024;
+  const double h = 192.0 / 11;
+  EXPECT_NEAR((mine->deviceRect().y + mine->deviceRect().h / 2 - (first->deviceRect().y + first->deviceRect().h / 2)) /
+                  unitY,
+              10 * h + 9, 1.0);
+  bool divider = false;
+  for (const engine::RecordedOp* r : c.opsOf("drawRect"))
+    divider = divider || r->paint.color == engine::Color(0x666B4423);
+  EXPECT_TRUE(divider);
+  expectProgressKept("Вася");
+}
+
+TEST_F(FinaleFlowTest, TheMenuButtonLeavesFromEitherStageAndALatePostChangesNothing) {
+  for (bool posting : {false, true}) {
+    SCOPED_TRACE(posting);
+    if (root->nav.depth() == 1) {
+      root->nav.push(FinaleScreen{}.createScreen(), engine::RouteOptions::none());
+      frame();
+      frame();
+    }
+    if (posting) {
+      ScoreService::timeoutSeconds = 0.5;
+      testing::HostileServer silent(testing::HostileServer::Way::silent);
+      ScoreService::setBaseUrl(silent.base());
+      type("Петя");
+      key(engine::LogicalKey::enter);
+      engine::loop().runFrame();
+      ASSERT_TRUE(finale()->sending);
+      tapAt(finale()->menuButton().rect());
+      engine::loop().runFrame();
+      EXPECT_EQ(root->nav.depth(), 1u);
+      engine::loop().runUntilIdle();  // the post fails after the screen is gone
+      EXPECT_EQ(LevelProgress::nick, "Петя");
+    } else {
+      type("Петя");
+      tapRegion([&] { return finale()->menuButton().rect(); });
+      pump(10);
+      EXPECT_EQ(root->nav.depth(), 1u);
+      EXPECT_EQ(LevelProgress::nick, "");
+      EXPECT_TRUE(server.bodies().empty());
+    }
+  }
+  EXPECT_TRUE(unhandled.empty());
+}
+
+}  // namespace
+}  // namespace orvanta
