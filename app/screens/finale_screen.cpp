@@ -573,6 +573,16 @@ void FinaleScreenState::goToMenu() {
   navigator().popUntilFirst();
 }
 
+engine::ImageRef FinaleScreenState::Fitted::at(const engine::ImageRef& picture, int w, int h) {
+  if (picture != source || w != width || h != height) {
+    source = picture;
+    width = w;
+    height = h;
+    scaled = engine::scaledImage(*picture, w, h);
+  }
+  return scaled;
+}
+
 Affine FinaleScreenState::dialogArea(Rect designRect, double sx, double sy) {
   Affine a;
   a.scale(sx, sy).translate(designRect.x, designRect.y);
@@ -585,11 +595,19 @@ void FinaleScreenState::build(engine::Frame& f) {
   const int points = totalScore();
   const double sx = W / kStageWidth, sy = H / kStageHeight;
 
-  painter().paint(f.canvas, W, H);
+  const int pw = static_cast<int>(std::lround(W)), ph = static_cast<int>(std::lround(H));
+  FinalePainter scene = painter();
+  if (background) scene.background = fittedBackground_.at(background, pw, ph);
+  scene.paint(f.canvas, W, H);
 
   const bool asking = stage == Stage::nick;
-  overlay_.paint(f.canvas, asking ? "assets/images/finale_nick_dlg.png" : "assets/images/finale_score_dlg.png",
-                 Rect{0, 0, W, H}, 1.0, engine::FilterQuality::high);
+  const std::string overlayKey =
+      asking ? "assets/images/finale_nick_dlg.png" : "assets/images/finale_score_dlg.png";
+  if (engine::ImageRef overlay = engine::PictureCache::instance().get(overlayKey)) {
+    engine::Paint paint = engine::Paint::fill(0xFFFFFFFF);
+    paint.filter = engine::FilterQuality::high;
+    f.canvas.drawImage(*fittedOverlay_.at(overlay, pw, ph), Rect{0, 0, W, H}, paint);
+  }
 
   const Rect design = asking ? nickDialogRect() : boardRect();
   const Affine toWindow = dialogArea(design, sx, sy);

@@ -106,10 +106,17 @@ class FinaleScreenState : public engine::Screen {
   static constexpr size_t kMaxErrorChars = 200;
 
  private:
+  // A full-window picture scaled once per window size: stretching it at every frame costs more
+  // than a frame has.
+  struct Fitted {
+    engine::ImageRef source, scaled;
+    int width = 0, height = 0;
+    engine::ImageRef at(const engine::ImageRef& picture, int w, int h);
+  };
+  Fitted fittedBackground_, fittedOverlay_;
   std::unique_ptr<finale_screen::NickParts> nickParts_;
   std::unique_ptr<finale_screen::FinaleButtonState> menuButton_;
   engine::PointerRegion retry_;
-  engine::PictureElement overlay_;
 };
 
 }  // namespace orvanta

@@ -15,6 +15,7 @@
 #include "app/audio/music.h"
 #include "app/data/game_bundle.h"
 #include "app/data/level_progress.h"
+#include "app/data/platform_env.h"
 #include "app/data/score_service.h"
 #include "app/screens/finale_screen.h"
 #include "engine/audio.h"
@@ -27,6 +28,7 @@ namespace {
 
 using Json = nlohmann::json;
 using finale_screen::Stage;
+using namespace std::string_literals;
 
 // A score script on 127.0.0.1 that records each post and answers as the test says.
 class ScoreTableServer {
@@ -80,6 +82,7 @@ class FinaleFlowTest : public testing::UiTest {
  protected:
   void SetUp() override {
     UiTest::SetUp();
+    platform_env::resetForTests();  // the data folder in this test's home
     fake = engine::FakeAudioBackend::install();
     Music::I.resetForTests();
     game_bundle::gameAssets = assets;
@@ -111,6 +114,7 @@ class FinaleFlowTest : public testing::UiTest {
     LevelProgress::scores.clear();
     LevelProgress::nick.clear();
     LevelProgress::playerId.clear();
+    platform_env::resetForTests();
     UiTest::TearDown();
   }
 
@@ -326,7 +330,7 @@ TEST_F(FinaleFlowTest, HostileRowsGiveATenRowBoardOfPlainLines) {
   std::string top;
   const std::string longNick(100000, 'W');
   for (int i = 1; i <= 3000; ++i) {
-    const std::string nick = i == 1 ? longNick : i == 2 ? "Злой\r\nник\u0000\u202E\t!" : "p" + std::to_string(i);
+    const std::string nick = i == 1 ? longNick : i == 2 ? "Злой\r\nник\u0000\u202E\t!"s : "p" + std::to_string(i);
     top += (i > 1 ? "," : "") + row(i, nick, 5000 - i);
   }
   server.answer(200, R"({"ok":true,"top":[)" + top + R"(],"me":)" + row(4711, "Вася", 700, true) + R"(,"inTop":false})");
@@ -377,6 +381,7 @@ TEST_F(FinaleFlowTest, TheMenuButtonLeavesFromEitherStageAndALatePostChangesNoth
       engine::loop().runFrame();
       ASSERT_TRUE(finale()->sending);
       tapAt(finale()->menuButton().rect());
+      engine::loop().runFrame();
       engine::loop().runFrame();
       EXPECT_EQ(root->nav.depth(), 1u);
       engine::loop().runUntilIdle();  // the post fails after the screen is gone
