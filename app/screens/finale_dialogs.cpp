@@ -57,12 +57,21 @@ engine::TextStyle style(double size, Color color, int weight = 400, double spaci
   return s;
 }
 
-engine::TextOptions oneLine(engine::TextAlign align) {
+// One line in a box, cut with an ellipsis when too long, placed by its measured size (a layout's
+// box is its text's own, so the alignment is applied here) and centred vertically.
+engine::Size textIn(engine::Canvas& c, const std::string& text, const engine::TextStyle& st, Rect box,
+                    engine::TextAlign align) {
   engine::TextOptions o;
-  o.align = align;
+  o.maxWidth = std::max(0.0, box.w);
   o.maxLines = 1;
   o.ellipsis = true;
-  return o;
+  engine::TextLayout layout(text, st, o);
+  const engine::Size s = layout.size();
+  const double x = align == engine::TextAlign::center  ? box.x + (box.w - s.width) / 2
+                   : align == engine::TextAlign::right ? box.right() - s.width
+                                                       : box.x;
+  c.drawText(layout, Point{x, box.y + (box.h - s.height) / 2});
+  return s;
 }
 
 }  // namespace
@@ -117,10 +126,8 @@ NickParts::NickParts() : save("assets/images/setup_save.png", 262, 65, false, nu
 
 void NickDialog::build(engine::Frame& f, const Affine& toWindow, NickParts& parts) const {
   engine::Canvas& c = f.canvas;
-  engine::drawTextIn(c, "ВПИШИ СВОЁ ИМЯ В ИСТОРИЮ", style(27, kHeading, 700, 2), Rect{0, 32, kWidth, 34},
-                     oneLine(engine::TextAlign::center), true);
-  engine::drawTextIn(c, "Твой счёт: " + std::to_string(score), style(22, kInk), Rect{0, 74, kWidth, 26},
-                     oneLine(engine::TextAlign::center), true);
+  textIn(c, "ВПИШИ СВОЁ ИМЯ В ИСТОРИЮ", style(27, kHeading, 700, 2), Rect{0, 32, kWidth, 34}, engine::TextAlign::center);
+  textIn(c, "Твой счёт: " + std::to_string(score), style(22, kInk), Rect{0, 74, kWidth, 26}, engine::TextAlign::center);
 
   const Rect field = fieldRect();
   c.drawRRect(field, 8, Paint::fill(Color(0x22000000)));
@@ -129,9 +136,9 @@ void NickDialog::build(engine::Frame& f, const Affine& toWindow, NickParts& part
   const Rect inner = field.inflated(-10);
   engine::Size shown{0, 0};
   if (text.empty())
-    engine::drawTextIn(c, "Имя героя", style(26, kFaintInk), inner, oneLine(engine::TextAlign::center), true);
+    textIn(c, "Имя героя", style(26, kFaintInk), inner, engine::TextAlign::center);
   else
-    shown = engine::drawTextIn(c, text, style(28, kInk), inner, oneLine(engine::TextAlign::center), true);
+    shown = textIn(c, text, style(28, kInk), inner, engine::TextAlign::center);
   if (focusNode.hasFocus) {
     // A caret that blinks twice a second; the scene's ticker keeps frames coming.
     const bool on = (engine::loop().nowMicros() / 500'000) % 2 == 0;
@@ -156,8 +163,7 @@ void NickDialog::build(engine::Frame& f, const Affine& toWindow, NickParts& part
 // ---- score board ----
 
 void ScoreBoardView::build(engine::Frame& f, const Affine& toWindow, engine::PointerRegion& retry) const {
-  engine::drawTextIn(f.canvas, "ЛУЧШИЕ ИГРОКИ", style(21, kHeading, 700, 3), Rect{0, 2, kWidth, 26},
-                     oneLine(engine::TextAlign::center), true);
+  textIn(f.canvas, "ЛУЧШИЕ ИГРОКИ", style(21, kHeading, 700, 3), Rect{0, 2, kWidth, 26}, engine::TextAlign::center);
   if (table)
     rows(f.canvas, *table);
   else
@@ -184,16 +190,14 @@ void ScoreBoardView::row(engine::Canvas& c, Rect box, int place, const ScoreEntr
   const Color color = !entry ? kFaintInk : entry->isMe ? kHeading : kInk;
   engine::TextStyle st = style(size, color, entry && entry->isMe ? 700 : 400);
   st.shadows = {engine::TextShadow{Color(0x55FFF4D8), Point{0.8, 0.8}, 1.5}};
-  engine::drawTextIn(c, std::to_string(place) + ".", st, Rect{box.x, box.y, 46, box.h},
-                     oneLine(engine::TextAlign::right), true);
+  textIn(c, std::to_string(place) + ".", st, Rect{box.x, box.y, 46, box.h}, engine::TextAlign::right);
   const double nickLeft = box.x + 46 + 10;
   const Rect nick{nickLeft, box.y, std::max(0.0, box.right() - 110 - nickLeft), box.h};
   // A server may send a name of any length: only what can show is laid out.
   const std::string name = entry ? firstCodePoints(entry->nick, 96) : "—";
-  engine::drawTextIn(c, name, st, nick, oneLine(engine::TextAlign::left), true);
+  textIn(c, name, st, nick, engine::TextAlign::left);
   if (entry)
-    engine::drawTextIn(c, std::to_string(entry->score), st, Rect{box.right() - 110, box.y, 110, box.h},
-                       oneLine(engine::TextAlign::right), true);
+    textIn(c, std::to_string(entry->score), st, Rect{box.right() - 110, box.y, 110, box.h}, engine::TextAlign::right);
 }
 
 void ScoreBoardView::status(engine::Frame& f, const Affine& toWindow, engine::PointerRegion& retry) const {
@@ -207,18 +211,20 @@ void ScoreBoardView::status(engine::Frame& f, const Affine& toWindow, engine::Po
   wrap.maxLines = 2;
   wrap.ellipsis = true;
   engine::TextLayout mainLine(main, style(20, kInk), wrap);
-  engine::TextOptions line = oneLine(engine::TextAlign::center);
+  engine::TextOptions line;
   line.maxWidth = a.w;
+  line.maxLines = 1;
+  line.ellipsis = true;
   engine::TextLayout scoreLine("Твой счёт: " + std::to_string(score), style(18, kFaintInk), line);
-  engine::TextStyle linkStyle = style(20, kHeading, 700);
-  engine::TextLayout link("Повторить", linkStyle, oneLine(engine::TextAlign::left));
+  engine::TextLayout link("Повторить", style(20, kHeading, 700));
 
   double total = mainLine.size().height + 8 + scoreLine.size().height;
   if (!sending) total += 10 + link.size().height;
   double y = a.y + std::max(0.0, (a.h - total) / 2);
-  c.drawText(mainLine, Point{a.x, y});
+  // Layouts measure their text's own box: each is centred by its width.
+  c.drawText(mainLine, Point{a.x + (a.w - mainLine.size().width) / 2, y});
   y += mainLine.size().height + 8;
-  c.drawText(scoreLine, Point{a.x, y});
+  c.drawText(scoreLine, Point{a.x + (a.w - scoreLine.size().width) / 2, y});
   y += scoreLine.size().height + 10;
   if (sending) return;
   const Rect linkRect{a.x + (a.w - link.size().width) / 2, y, link.size().width, link.size().height};

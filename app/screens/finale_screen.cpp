@@ -22,6 +22,8 @@ namespace {
 
 constexpr const char* kImages = "assets/images/";
 constexpr int kMaxFrames = 4096;
+constexpr const char* kNickOverlay = "assets/images/finale_nick_dlg.png";
+constexpr const char* kBoardOverlay = "assets/images/finale_score_dlg.png";
 
 // A property read as a number: whole numbers too, never NaN or infinite.
 std::optional<double> number(const Json& props, const char* key) {
@@ -115,6 +117,8 @@ void FinaleScreenState::start() {
   engine::unawaited(Music::I.play("sounds/music_menu.mp3"));
   ticker = engine::loop().addTicker([this](int64_t elapsed) { onTick(elapsed); });
   engine::unawaited(loadEverything());
+  // Both dialog pictures load at once, so the board's shows the moment the stage changes.
+  for (const char* key : {kNickOverlay, kBoardOverlay}) engine::PictureCache::instance().get(key);
   auto alive = liveness();
   engine::loop().addPostFrameCallback([this, alive] {
     if (!*alive || stage != Stage::nick) return;
@@ -601,8 +605,7 @@ void FinaleScreenState::build(engine::Frame& f) {
   scene.paint(f.canvas, W, H);
 
   const bool asking = stage == Stage::nick;
-  const std::string overlayKey =
-      asking ? "assets/images/finale_nick_dlg.png" : "assets/images/finale_score_dlg.png";
+  const std::string overlayKey = asking ? kNickOverlay : kBoardOverlay;
   if (engine::ImageRef overlay = engine::PictureCache::instance().get(overlayKey)) {
     engine::Paint paint = engine::Paint::fill(0xFFFFFFFF);
     paint.filter = engine::FilterQuality::high;

@@ -4,6 +4,7 @@
 #include <httplib.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <mutex>
 #include <string>
@@ -74,6 +75,14 @@ class TextRoot : public testing::NavigatorRoot {
   bool onTextInput(const std::string& t) override { return nav.dispatchText(t); }
 };
 
+// One HOME for the whole binary: the stores keep their file paths for the run.
+testing::TempHome& storesHome() {
+  static testing::TempHome home;
+  static const bool moved = (platform_env::resetForTests(), true);  // the data folder follows HOME
+  (void)moved;
+  return home;
+}
+
 std::string row(int rank, const std::string& nick, int score, bool me = false) {
   return Json{{"rank", rank}, {"nick", nick}, {"score", score}, {"me", me}}.dump();
 }
@@ -82,7 +91,8 @@ class FinaleFlowTest : public testing::UiTest {
  protected:
   void SetUp() override {
     UiTest::SetUp();
-    platform_env::resetForTests();  // the data folder in this test's home
+    storesHome();
+    std::filesystem::remove(LevelProgress::filePath());
     fake = engine::FakeAudioBackend::install();
     Music::I.resetForTests();
     game_bundle::gameAssets = assets;
@@ -114,7 +124,6 @@ class FinaleFlowTest : public testing::UiTest {
     LevelProgress::scores.clear();
     LevelProgress::nick.clear();
     LevelProgress::playerId.clear();
-    platform_env::resetForTests();
     UiTest::TearDown();
   }
 
@@ -169,7 +178,6 @@ class FinaleFlowTest : public testing::UiTest {
     return a.mapRect(finale_screen::NickDialog::saveRect());
   }
 
-  testing::TempHome home;
   ScoreTableServer server;
   std::shared_ptr<engine::FakeAudioBackend> fake;
   std::shared_ptr<TextRoot> root;
@@ -196,7 +204,7 @@ TEST_F(FinaleFlowTest, NicknameTypedScorePostedBoardShown) {
   EXPECT_EQ(LevelProgress::nick, "Герой");  // stored before the post
   EXPECT_FALSE(finale()->focusNode.hasFocus);
   EXPECT_TRUE(finale()->sending);
-  EXPECT_TRUE(frame().findImage("assets/images/finale_score_dlg.png"));
+  EXPECT_TRUE(frame().findImage("assets/images/finale_score_dlg.png"));  // loaded ahead
 
   std::vector<std::string> shown = texts();
   ASSERT_FALSE(finale()->sending);

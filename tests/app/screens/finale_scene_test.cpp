@@ -191,6 +191,8 @@ TEST_F(FinaleSceneTest, ASpearmanWithSixFramesThrowsHalfwayAndLevelShotsFlyOffAn
   s.update(0.05);
   ASSERT_EQ(s.projectiles->size(), 1u);
   run(s, 4.9, 0.05);
+  EXPECT_EQ(s.projectiles->size(), 1u);  // still flying after 4.95 s
+  run(s, 0.1, 0.05);
   EXPECT_TRUE(s.projectiles->empty());
 }
 
