@@ -297,11 +297,14 @@ Track renderEffect(const json& spec, int sr) {
   double length = spec.at("length").get<double>();
   if (!(length > 0 && length < 10)) throw std::runtime_error("bad effect length");
   const bool loop = spec.value("loop", false);
-  Track tr{sr, loop, std::vector<double>(size_t(length * sr), 0.0)};
+  // A one-shot opens with a few milliseconds of silence: the encoder smears a sharp attack a little
+  // ahead of itself, and that smear must not start the file with a step.
+  const double lead = loop ? 0 : kOneShotLeadSec;
+  Track tr{sr, loop, std::vector<double>(size_t((length + lead) * sr), 0.0)};
   Rng rng(spec.value("seed", uint64_t(7)));
   const json& parts = spec.contains("parts") ? spec.at("parts") : spec.at("notes");
   for (const json& p : parts) {
-    double at = num(p, "at", 0), level = num(p, "level", 1);
+    double at = num(p, "at", 0) + lead, level = num(p, "level", 1);
     long n0 = long(at * sr);
     std::string kind = p.value("p", "note");
     if (kind == "note")
@@ -320,8 +323,8 @@ Track renderEffect(const json& spec, int sr) {
   }
   dcBlock(tr);
   if (!loop) {
-    // The last 10 ms fade out, so a tail cut by the length ends in silence.
-    size_t fade = std::min(tr.s.size(), size_t(0.01 * sr));
+    // The last 30 ms fade out, so a tail cut by the length ends in silence.
+    size_t fade = std::min(tr.s.size(), size_t(0.03 * sr));
     for (size_t i = 0; i < fade; ++i) tr.s[tr.s.size() - 1 - i] *= double(i) / double(fade);
   }
   double peak = 0;

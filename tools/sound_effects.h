@@ -15,5 +15,7 @@ Track renderEffect(const nlohmann::json& spec, int sr);
 
 // The peak the effects are normalised to: close to full scale with room for the encoder's ripple.
 inline constexpr double kEffectPeak = 0.89;
+// The silence before a one-shot's first sound.
+inline constexpr double kOneShotLeadSec = 0.006;
 
 }  // namespace orvanta::content_gen
