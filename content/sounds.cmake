@@ -23,11 +23,21 @@ foreach(i RANGE ${sound_last})
   else()
     set(bitrate 64)
   endif()
+  # Encoding moves the peaks of sharp sounds: twice the sound is encoded, decoded and scaled so
+  # that the decoded peak sits just below full scale; <name>.wav is what the last encoding takes.
+  set(lame ${LAME_EXECUTABLE} --silent -m m -b ${bitrate} --resample 44.1)
+  set(w ${WAV_DIR}/${name})
   add_custom_command(OUTPUT ${SOUND_DIR}/${name}.mp3
-    BYPRODUCTS ${WAV_DIR}/${name}.wav
+    BYPRODUCTS ${w}.wav ${w}.synth.wav ${w}.try.mp3 ${w}.try.wav ${w}.fit.wav
     COMMAND ${CMAKE_COMMAND} -E make_directory ${WAV_DIR} ${SOUND_DIR}
-    COMMAND ${RUN_TOOL} $<TARGET_FILE:orvanta_gen_sounds> ${part} ${name} ${WAV_DIR}/${name}.wav
-    COMMAND ${LAME_EXECUTABLE} --silent -m m -b ${bitrate} --resample 44.1 ${WAV_DIR}/${name}.wav ${SOUND_DIR}/${name}.mp3
+    COMMAND ${RUN_TOOL} $<TARGET_FILE:orvanta_gen_sounds> ${part} ${name} ${w}.synth.wav
+    COMMAND ${lame} ${w}.synth.wav ${w}.try.mp3
+    COMMAND ${LAME_EXECUTABLE} --silent --decode ${w}.try.mp3 ${w}.try.wav
+    COMMAND ${RUN_TOOL} $<TARGET_FILE:orvanta_gen_sounds> --fit ${w}.synth.wav ${w}.try.wav ${w}.fit.wav
+    COMMAND ${lame} ${w}.fit.wav ${w}.try.mp3
+    COMMAND ${LAME_EXECUTABLE} --silent --decode ${w}.try.mp3 ${w}.try.wav
+    COMMAND ${RUN_TOOL} $<TARGET_FILE:orvanta_gen_sounds> --fit ${w}.fit.wav ${w}.try.wav ${w}.wav
+    COMMAND ${lame} ${w}.wav ${SOUND_DIR}/${name}.mp3
     DEPENDS orvanta_gen_sounds ${part}
     COMMENT "Sound ${name}.mp3" VERBATIM)
   list(APPEND CONTENT_FILES ${SOUND_DIR}/${name}.mp3)

@@ -387,13 +387,75 @@ void writeWav(const Track& tr, const std::string& path) {
 }
 
 
+// Reads a 16-bit PCM WAV (any channel count: the first channel is kept).
+Track readWav(const std::string& path) {
+  std::ifstream f(path, std::ios::binary);
+  if (!f) throw std::runtime_error("cannot read " + path);
+  std::vector<char> b((std::istreambuf_iterator<char>(f)), {});
+  auto u32 = [&](size_t at) {
+    if (at + 4 > b.size()) throw std::runtime_error("truncated WAV " + path);
+    return uint32_t(uint8_t(b[at])) | uint32_t(uint8_t(b[at + 1])) << 8 | uint32_t(uint8_t(b[at + 2])) << 16 |
+           uint32_t(uint8_t(b[at + 3])) << 24;
+  };
+  if (b.size() < 12 || std::string(b.data(), 4) != "RIFF" || std::string(b.data() + 8, 4) != "WAVE")
+    throw std::runtime_error("not a WAV: " + path);
+  int channels = 0, bits = 0, rate = 0;
+  for (size_t at = 12; at + 8 <= b.size();) {
+    std::string id(b.data() + at, 4);
+    uint32_t len = u32(at + 4);
+    size_t body = at + 8;
+    if (len > b.size() - body) len = uint32_t(b.size() - body);  // a streamed file may not know its length
+    if (id == "fmt ") {
+      channels = int(u32(body + 2) & 0xFFFF);
+      rate = int(u32(body + 4));
+      bits = int(u32(body + 14) & 0xFFFF);
+    } else if (id == "data") {
+      if (channels < 1 || bits != 16) throw std::runtime_error("not 16-bit PCM: " + path);
+      Track tr{rate, false, {}};
+      for (size_t i = body; i + 2 * size_t(channels) <= body + len; i += 2 * size_t(channels))
+        tr.s.push_back(double(int16_t(uint16_t(uint8_t(b[i]) | uint8_t(b[i + 1]) << 8))) / 32768.0);
+      return tr;
+    }
+    at = body + len + (len & 1);
+  }
+  throw std::runtime_error("no sound data in " + path);
+}
+
+double peakOf(const Track& tr) {
+  double p = 0;
+  for (double v : tr.s) p = std::max(p, std::abs(v));
+  return p;
+}
+
+// Lossy coding moves the peaks of sharp sounds by up to a sixth either way. Scales the synthesised
+// sound so that its encoded and decoded peak lands on the target, as the game will hear it.
+void fitToDecodedPeak(const std::string& synthPath, const std::string& decodedPath, const std::string& outPath) {
+  constexpr double kTarget = 0.87, kOwnCeiling = 0.98;
+  Track tr = readWav(synthPath);
+  const double decoded = peakOf(readWav(decodedPath)), own = peakOf(tr);
+  if (!(decoded > 0) || !(own > 0)) throw std::runtime_error("silent sound " + synthPath);
+  const double gain = std::min(kTarget / decoded, kOwnCeiling / own);
+  for (double& v : tr.s) v *= gain;
+  writeWav(tr, outPath);
+}
+
 }  // namespace
 }  // namespace orvanta::content_gen
 
 int main(int argc, char** argv) {
   using namespace orvanta::content_gen;
+  if (argc == 5 && std::string(argv[1]) == "--fit") {
+    try {
+      fitToDecodedPeak(argv[2], argv[3], argv[4]);
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "orvanta_gen_sounds: %s\n", e.what());
+      return 1;
+    }
+    return 0;
+  }
   if (argc != 4) {
-    std::fprintf(stderr, "usage: %s <sounds.json> <name> <out.wav>\n", argv[0]);
+    std::fprintf(stderr, "usage: %s <sounds.json> <name> <out.wav>\n       %s --fit <synth.wav> <decoded.wav> <out.wav>\n",
+                 argv[0], argv[0]);
     return 2;
   }
   try {

@@ -39,7 +39,7 @@ TEST(GenSounds, SameDescriptionGivesTheSameSamples) {
   for (const char* name : {"player_run", "mammoth_death", "music_17_india"}) {
     SCOPED_TRACE(name);
     ASSERT_EQ(generate(kSpec, name, dir / "again.wav"), 0);
-    EXPECT_TRUE(readAll(dir / "again.wav") == readAll(kWavDir / (std::string(name) + ".wav")));
+    EXPECT_TRUE(readAll(dir / "again.wav") == readAll(kWavDir / (std::string(name) + ".synth.wav")));
   }
   fs::remove_all(dir);
 }

@@ -194,8 +194,8 @@ TEST(SoundFiles, PeaksNearFullScaleWithoutClipping) {
     SCOPED_TRACE(name);
     const auto& s = decoded(name).s;
     const double peak = peakOf(s);
-    EXPECT_GT(peak, 0.75);
-    EXPECT_LT(peak, 0.9999);
+    EXPECT_GT(peak, 0.75);  // within 2.5 dB of full scale
+    EXPECT_LT(peak, 0.99);
   }
 }
 
