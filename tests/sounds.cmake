@@ -5,9 +5,16 @@ orvanta_test(sound_figures_tests LIBS app_lib engine_static nlohmann_json::nlohm
 orvanta_test(gen_sounds_tests LIBS SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/sounds/gen_sounds_test.cpp
 )
+# The synthesised WAVs are in the build that made the content, which a sanitizer build may copy.
+if(ORVANTA_CONTENT_FROM)
+  get_filename_component(sound_wav_dir ${ORVANTA_CONTENT_FROM}/../content/wav ABSOLUTE)
+else()
+  set(sound_wav_dir ${CMAKE_BINARY_DIR}/content/wav)
+endif()
 foreach(t sound_figures_tests gen_sounds_tests)
   if(TARGET ${t})
     add_dependencies(${t} content)
+    target_compile_definitions(${t} PRIVATE ORVANTA_SOUND_WAV_DIR="${sound_wav_dir}")
   endif()
 endforeach()
 if(TARGET gen_sounds_tests)

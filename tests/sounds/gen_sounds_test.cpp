@@ -15,7 +15,12 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path kSpec = fs::path(ORVANTA_SOURCE_DIR) / "content" / "sounds" / "sounds.json";
+// The synthesised WAVs stay in the build that made the content (a sanitizer build copies it).
+#ifdef ORVANTA_SOUND_WAV_DIR
+const fs::path kWavDir = ORVANTA_SOUND_WAV_DIR;
+#else
 const fs::path kWavDir = fs::path(ORVANTA_BUILD_DIR) / "content" / "wav";
+#endif
 
 std::string readAll(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);

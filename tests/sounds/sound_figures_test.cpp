@@ -28,7 +28,12 @@ using nlohmann::json;
 
 const fs::path kSource = ORVANTA_SOURCE_DIR;
 const fs::path kAssets = fs::path(ORVANTA_BUILD_DIR) / "data" / "builtin" / "assets";
+// The synthesised WAVs stay in the build that made the content (a sanitizer build copies it).
+#ifdef ORVANTA_SOUND_WAV_DIR
+const fs::path kWavDir = ORVANTA_SOUND_WAV_DIR;
+#else
 const fs::path kWavDir = fs::path(ORVANTA_BUILD_DIR) / "content" / "wav";
+#endif
 
 json readJson(const fs::path& p) {
   std::ifstream in(p);
