@@ -489,7 +489,11 @@ void Stage::scroll(Point p, double dx, double dy) {
 
 void Stage::key(const KeyEvent& e) {
   auto copy = keyListeners_;
-  for (auto& [id, l] : copy) guardedUi([&] { l(e); }, "a raw key listener", "services library");
+  // A named reference: some compilers cannot capture a structured binding in a lambda.
+  for (auto& entry : copy) {
+    auto& listener = entry.second;
+    guardedUi([&] { listener(e); }, "a raw key listener", "services library");
+  }
   if (root_) guardedUi([&] { root_->onKey(e); }, "handling a key", "services library");
 }
 
