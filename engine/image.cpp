@@ -4,10 +4,14 @@
 
 #include <cstring>
 #include <stdexcept>
+#include <string>
 
 namespace orvanta::engine {
 
 namespace {
+
+// Most pixels a decoded picture may have (128 MB of ARGB): far above any of the game's pictures.
+constexpr uint64_t kMaxPicturePixels = uint64_t{1} << 25;
 
 Color unpremultiply(uint32_t px) {
   uint32_t a = px >> 24;
@@ -76,6 +80,17 @@ Image::~Image() {
 Color Image::pixel(int x, int y) const { return pixelOfSurface(surface_, x, y); }
 
 ImageRef decodePng(const std::vector<uint8_t>& bytes, const std::string& name) {
+  // The decoder allocates the whole picture before it reads a row, so a few bytes of header could
+  // claim gigabytes: the header's size is checked first.
+  if (bytes.size() >= 24 && std::memcmp(bytes.data() + 12, "IHDR", 4) == 0) {
+    auto be32 = [&bytes](size_t at) {
+      return uint32_t{bytes[at]} << 24 | uint32_t{bytes[at + 1]} << 16 | uint32_t{bytes[at + 2]} << 8 | bytes[at + 3];
+    };
+    const uint64_t w = be32(16), h = be32(20);
+    if (w * h > kMaxPicturePixels)
+      throw std::runtime_error("cannot decode picture " + name + ": too large (" + std::to_string(w) + "x" +
+                               std::to_string(h) + ")");
+  }
   PngReader reader{&bytes};
   cairo_surface_t* s = cairo_image_surface_create_from_png_stream(readPng, &reader);
   if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {

@@ -36,7 +36,7 @@ class Image {
 
 using ImageRef = std::shared_ptr<const Image>;
 
-// Decodes PNG bytes; throws std::runtime_error on bad data.
+// Decodes PNG bytes; throws std::runtime_error on bad data or a picture of more than 2^25 pixels.
 ImageRef decodePng(const std::vector<uint8_t>& bytes, const std::string& name);
 // A picture of one colour (tests, stand-ins).
 ImageRef solidImage(int width, int height, Color c, const std::string& name);
