@@ -28,7 +28,7 @@ run_one() {
   [ "$t" = png ] && dict=""
   # Replays the seeds, then mutates for the given time; -timeout makes a hang a finding.
   if "$build/fuzz/${t}_fuzz" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=1024 -max_len=65536 \
-      $dict -print_final_stats=1 -artifact_prefix="$dir/" "$dir" "fuzz/corpus/$t" \
+      $dict -print_final_stats=1 -print_funcs=0 -artifact_prefix="$dir/" "$dir" "fuzz/corpus/$t" \
       >"$out/$t.log" 2>&1; then
     echo "fuzz $t: $(grep -m1 -o 'stat::number_of_executed_units: *[0-9]*' "$out/$t.log" | grep -o '[0-9]*$') runs, no findings"
   else
