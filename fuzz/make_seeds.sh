@@ -25,7 +25,7 @@ printf '{"skeleton": {"zoom": 1.0}}' >"$tmp/assets/images/rig.json"
 "$build/tools/orvanta_pak" "$tmp" "$c/pak_index/small.pak"
 
 # Level files, catalogue, plant rig, picture fonts: as built.
-for f in $(ls "$assets"/levels/*.json | head -n 2); do cp "$f" "$c/level/$(basename "$f")"; done
+for f in $(ls "$assets"/levels/*.json | sed -n "1p;\$p" | sort -u); do cp "$f" "$c/level/$(basename "$f")"; done
 cp content/catalog/objects.json "$c/catalog/objects.json"
 cp "$assets/images/fern/fern.json" "$c/plant_rig/fern.json"
 printf '{"skeleton": {"zoom": 0.8, "frameInterval": 150}}' >"$c/plant_rig/sway.json"
