@@ -303,28 +303,34 @@ TEST(CairoCanvasTest, SnapshotAndPngFile) {
   EXPECT_FALSE(c.writePng("/nonexistent-dir/x.png"));
 }
 
-// A header may claim any size: one above the limit is refused before the decoder allocates it.
+// A header may claim any size: one above the limit is refused before the decoder allocates it, also
+// when another chunk comes before the header.
 TEST(CairoCanvasTest, PictureSizeFromHeaderIsChecked) {
   CairoCanvas c(8, 8);
   c.clear(kRed);
   const std::vector<uint8_t> png = encodePng(*c.snapshot("small"));
+  const std::vector<uint8_t> ancillary = {0, 0, 0, 2, 'r', 'H', 'D', 'R', 0xFF, 0xFF, 0x1A, 0x0A, 0, 0};
   struct Case {
     uint32_t w, h;
     bool refused;
   } cases[] = {{8, 8, false}, {8192, 4096, false}, {8192, 4097, true}, {32767, 32767, true}, {0xFFFFFFFF, 2, true}};
-  for (const Case& k : cases) {
-    std::vector<uint8_t> bytes = png;
-    for (int i = 0; i < 4; ++i) {
-      bytes[16 + i] = uint8_t(k.w >> (24 - 8 * i));
-      bytes[20 + i] = uint8_t(k.h >> (24 - 8 * i));
+  for (bool chunkFirst : {false, true}) {
+    for (const Case& k : cases) {
+      std::vector<uint8_t> bytes = png;
+      for (int i = 0; i < 4; ++i) {
+        bytes[16 + i] = uint8_t(k.w >> (24 - 8 * i));
+        bytes[20 + i] = uint8_t(k.h >> (24 - 8 * i));
+      }
+      if (chunkFirst) bytes.insert(bytes.begin() + 8, ancillary.begin(), ancillary.end());
+      std::string error;
+      try {
+        decodePng(bytes, "claimed");
+      } catch (const std::runtime_error& e) {
+        error = e.what();
+      }
+      EXPECT_EQ(error.find("too large") != std::string::npos, k.refused)
+          << k.w << "x" << k.h << (chunkFirst ? " after a chunk" : "") << ": " << error;
     }
-    std::string error;
-    try {
-      decodePng(bytes, "claimed");
-    } catch (const std::runtime_error& e) {
-      error = e.what();
-    }
-    EXPECT_EQ(error.find("too large") != std::string::npos, k.refused) << k.w << "x" << k.h << ": " << error;
   }
   EXPECT_EQ(decodePng(png, "small")->pixel(3, 3), kRed);
 }
