@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -103,6 +105,53 @@ TEST_P(LevelPlayTest, FinishedByTheAutomaticPlayer) {
     SCOPED_TRACE(std::string(h.name) + " hands, seed " + std::to_string(h.seed));
     const auto r = play(h);
     EXPECT_TRUE(r.finished) << GetParam() << ": " << r.report;
+  }
+}
+
+// A level the player cannot finish fails with the place and the thing it was after.
+class UnfinishableLevelTest : public testing::LoopTest {};
+
+TEST_F(UnfinishableLevelTest, SaysWhereThePlayerGotStuck) {
+  std::ifstream catalog(kBuiltin / "assets" / "catalog" / "objects.json");
+  std::stringstream catalogText;
+  catalogText << catalog.rdbuf();
+  const std::string ground = R"({"x": -200, "y": 0, "w": 4000, "h": 200, "color": "7A5A34", "isGround": true})";
+  const struct {
+    const char* what;
+    std::string items;
+    const char* report;
+  } cases[] = {
+      {"a pit too wide to jump and no raft",
+       R"("obstacles": [{"type": "pit", "x": 900, "w": 600, "h": 300, "label": "Яма"}], "scrolls": [{"x": 2000, "id": "2-1"}])",
+       "no way over the pit at x 900"},
+      // The pick-up is measured from the sprite's top-left corner: at the default height above flat
+      // ground a tall hunter's head never comes near enough.
+      {"an artefact out of reach", R"("artifacts": [{"x": 1200, "label": "Амулет"}])", "could not pick up artefact"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto assets = std::make_shared<engine::MemoryAssets>();
+    assets->put("assets/catalog/objects.json", catalogText.str());
+    assets->put("assets/levels/level2.json",
+                R"({"theme": "primal", "playerId": "player_primal", "playerStartX": 160, "platforms": [)" + ground +
+                    "], " + c.items +
+                    R"(, "flags": [{"id": "flag_finish_primal", "x": 2600}, {"id": "flag_exam_primal", "x": 2850}]})");
+    game_bundle::gameAssets = assets;
+    {
+      testing::TempHome home;
+      GameEngineState state(GameEngine{LevelInfo{2, "", LevelType::normal}, std::nullopt, 0});
+      state.layoutPass(engine::Size{1280, 720});
+      await(state.loadLevelJson());
+      ASSERT_TRUE(state.levelParsed);
+      testing::AutoplayOptions options;
+      options.timeLimitSec = 120;
+      options.advanceClock = [this](double ms) { advanceMs(ms); };
+      const auto r = testing::autoplay(state, options);
+      EXPECT_FALSE(r.finished);
+      EXPECT_NE(r.report.find(c.report), std::string::npos) << r.report;
+      engine::loop().runUntilIdle();
+    }
+    game_bundle::resetForTests();
   }
 }
 
