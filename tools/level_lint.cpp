@@ -385,9 +385,10 @@ class Checker {
     const double k = hudTitleScale(number_, title);
     if (k < kMinTitleScale) {
       std::ostringstream s;
-      s << "\"" << number_ << ". " << title << "\" is too long for the heads-up display: shrunk to "
-        << int(k * 100 + 0.5) << " % of its size at " << int(kDesignWidth) << " px (at least "
-        << int(kMinTitleScale * 100) << " % needed)";
+      s.precision(3);
+      s << "\"" << number_ << ". " << title << "\" is too long for the heads-up display: its letters shrink to "
+        << 30 * k << " px in a " << int(kDesignWidth) << " px wide window (at least " << 30 * kMinTitleScale
+        << " px needed)";
       fail("title", s.str());
     }
   }
@@ -455,7 +456,7 @@ class Checker {
       if (trimmed(text(s, "text").value_or("")).empty()) fail(item, "the scroll has no text");
       const std::string voice = trimmed(text(s, "voice").value_or(""));
       if (voice.empty()) fail(item, "the scroll has no voice");
-      else needAsset(item, "the voice", voice);
+      else needAsset(item, "the voice", "assets/" + voice);  // voices are read under the asset folder
       const std::string picture = trimmed(text(s, "image").value_or(""));
       if (!picture.empty()) needAsset(item, "the picture", picture);
     }

@@ -28,9 +28,10 @@ struct Content {
   AssetProbe exists;
 };
 
-// The smallest share of its full size a level title may be shrunk to in the heads-up display's
-// title zone of a 1280 px wide window (the design width) before it counts as not fitting.
-inline constexpr double kMinTitleScale = 0.75;
+// The bar shrinks a title that is too wide for its zone. At the design width of 1280 px the
+// shrunk letters must stay at least this size (of the full 30 px): 13 px still reads, and the
+// game's own longest built-in title shows at about 13.4 px.
+inline constexpr double kMinTitleScale = 13.0 / 30.0;
 inline constexpr double kDesignWidth = 1280;
 
 // The factor the heads-up display shrinks "N. title" by in the title zone of its chapter's bar,

@@ -57,6 +57,7 @@ class Root : public engine::RootElement {
  public:
   Root() : nav(std::make_unique<Blank>()) {}
   void build(engine::Frame& f) override { nav.build(f); }
+  bool onKey(const engine::KeyEvent& e) override { return nav.dispatchKey(e); }
   engine::Navigator nav;
 };
 

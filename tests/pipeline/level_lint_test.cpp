@@ -62,8 +62,8 @@ std::set<std::string> soundAssets() {
                         "platform_primal.png", "1_amulet.png", "scrolls/hoe.png", "fern/part1.png", "fern/part2.png",
                         "fern/part3.png", "fern/part4.png", "fern/part5.png", "fern/fern.json"})
     keys.insert(std::string("assets/images/") + f);
-  keys.insert("sounds/scrolls/l2_s1.mp3");
-  keys.insert("sounds/scrolls/l2_s2.mp3");
+  keys.insert("assets/sounds/scrolls/l2_s1.mp3");
+  keys.insert("assets/sounds/scrolls/l2_s2.mp3");
   keys.insert("assets/levels/level27a.json");
   return keys;
 }
@@ -148,8 +148,8 @@ const Broken kBroken[] = {
      "caveStart: catalogue id \"hut\" is not in the catalogue"},
     {"scroll without voice", [](Fixture& f) { f.level["scrolls"][0]["voice"] = "  "; },
      "scrolls[0] \"2-1\": the scroll has no voice"},
-    {"voice file not built", [](Fixture& f) { f.assets.erase("sounds/scrolls/l2_s2.mp3"); },
-     "the voice \"sounds/scrolls/l2_s2.mp3\" is not in the content"},
+    {"voice file not built", [](Fixture& f) { f.assets.erase("assets/sounds/scrolls/l2_s2.mp3"); },
+     "the voice \"assets/sounds/scrolls/l2_s2.mp3\" is not in the content"},
     {"voice leaving the asset folder", [](Fixture& f) { f.level["scrolls"][0]["voice"] = "../secret.mp3"; },
      "leaves the asset folder"},
     {"scroll picture missing", [](Fixture& f) { f.assets.erase("assets/images/scrolls/hoe.png"); },
