@@ -11,3 +11,12 @@ if(TARGET pipeline_tests)
 endif()
 
 add_test(NAME level_lint.built_levels COMMAND orvanta_level_lint ${CMAKE_BINARY_DIR}/data/builtin)
+
+# A second build of the content does nothing: every generator step names its inputs and outputs.
+# It runs alone, as a build of an out-of-date tree would write files other tests read.
+if(CMAKE_GENERATOR MATCHES "Ninja")
+  add_test(NAME level_pipeline.content_up_to_date
+    COMMAND ${CMAKE_COMMAND} --build ${CMAKE_BINARY_DIR} --target content)
+  set_tests_properties(level_pipeline.content_up_to_date PROPERTIES
+    PASS_REGULAR_EXPRESSION "no work to do" RUN_SERIAL TRUE)
+endif()
