@@ -161,7 +161,9 @@ TEST_F(CompositionTest, SceneLiesOnABlackScreenBelowEveryLayer) {
     EXPECT_EQ(first->kind, "drawRect");
     EXPECT_EQ(first->deviceRect(), (Rect{0, 0, 1280, 720}));
     EXPECT_EQ(first->paint.color, Color(0xFF000000));
-    if (ready) EXPECT_GT(afterScene(*g, rc), 1);
+    if (ready) {
+      EXPECT_GT(afterScene(*g, rc), 1);
+    }
   }
   g->spritesReady = false;
   RecordingCanvas rc = compose(*g);
