@@ -88,6 +88,18 @@ bool isValidUtf8(const uint8_t* data, size_t n) {
   return true;
 }
 
+Bytes readFileAtMost(const std::string& path, size_t maxBytes) {
+  fs::RandomAccessFile file(path);
+  const int64_t length = fs::length(path);
+  auto tooLarge = [&] {
+    return FileTooLarge("File too large: '" + path + "' (more than " + std::to_string(maxBytes) + " bytes)");
+  };
+  if (length < 0 || static_cast<uint64_t>(length) > maxBytes) throw tooLarge();
+  Bytes bytes = file.read(static_cast<size_t>(length) + 1);
+  if (bytes.size() > maxBytes) throw tooLarge();
+  return bytes;
+}
+
 Task<std::string> AssetSource::loadString(std::string key) {
   Bytes bytes = co_await load(key);
   co_return decodeUtf8Lenient(bytes);
@@ -131,9 +143,9 @@ Task<Bytes> BuiltinAssets::load(std::string key) {
   return loop().runBlocking([safe, path = std::move(path), key = std::move(key)]() -> Bytes {
     if (!safe) throw AssetNotFound(key);
     try {
-      return fs::readBytes(path);
+      return readFileAtMost(path, kMaxAssetBytes);
     } catch (const FileError&) {
-      // Missing, a folder, unreadable: for the game all mean the asset is not there.
+      // Missing, a folder, unreadable, oversized: for the game all mean the asset is not there.
       throw AssetNotFound(key);
     }
   });

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform.h"
 #include "engine/task.h"
 
 namespace orvanta::engine {
@@ -19,6 +20,19 @@ class AssetNotFound : public std::runtime_error {
  public:
   explicit AssetNotFound(const std::string& key) : std::runtime_error("Asset not found: " + key) {}
 };
+
+// A file over the size its reader accepts.
+class FileTooLarge : public FileError {
+ public:
+  using FileError::FileError;
+};
+
+// The whole file when it holds at most maxBytes; FileTooLarge otherwise, found without reading it
+// whole (a file that grows meanwhile is still read no further than one byte past the limit).
+Bytes readFileAtMost(const std::string& path, size_t maxBytes);
+
+// The largest built-in asset the game reads.
+constexpr size_t kMaxAssetBytes = size_t{64} << 20;
 
 // True when a key from content may be used: relative, no "..", no NUL, no backslash tricks.
 bool isSafeAssetKey(const std::string& key);

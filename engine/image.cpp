@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 
+#include <array>
 #include <cstring>
 #include <stdexcept>
 #include <string>
@@ -33,6 +34,28 @@ cairo_status_t readPng(void* closure, unsigned char* data, unsigned int length) 
   return CAIRO_STATUS_SUCCESS;
 }
 
+uint32_t crc32Of(const uint8_t* data, size_t n, uint32_t crc = 0) {
+  static const auto table = [] {
+    std::array<uint32_t, 256> t{};
+    for (uint32_t i = 0; i < 256; ++i) {
+      uint32_t c = i;
+      for (int k = 0; k < 8; ++k) c = c & 1 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+      t[i] = c;
+    }
+    return t;
+  }();
+  crc = ~crc;
+  for (size_t i = 0; i < n; ++i) crc = table[(crc ^ data[i]) & 0xFF] ^ (crc >> 8);
+  return ~crc;
+}
+
+// The largest side of an image surface.
+constexpr uint32_t kMaxPictureSide = 32767;
+
+uint32_t bigEndian32(const uint8_t* p) {
+  return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | uint32_t(p[3]);
+}
+
 cairo_status_t writePng(void* closure, const unsigned char* data, unsigned int length) {
   auto* out = static_cast<std::vector<uint8_t>*>(closure);
   out->insert(out->end(), data, data + length);
@@ -54,6 +77,26 @@ cairo_surface_t* toArgb32(cairo_surface_t* s) {
 }
 
 }  // namespace
+
+std::string pngDefect(const std::vector<uint8_t>& bytes) {
+  static const uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  if (bytes.size() < 8 || std::memcmp(bytes.data(), kSignature, 8) != 0) return "not PNG data";
+  size_t pos = 8;
+  bool first = true;
+  for (;;) {
+    if (bytes.size() - pos < 12) return "PNG data cut short";
+    const uint32_t length = bigEndian32(&bytes[pos]);
+    const uint8_t* type = &bytes[pos + 4];
+    if (length > bytes.size() - pos - 12) return "PNG data cut short";
+    const std::string typeName(reinterpret_cast<const char*>(type), 4);
+    if (first && typeName != "IHDR") return "PNG data without a header chunk";
+    first = false;
+    if (crc32Of(type, size_t(length) + 4) != bigEndian32(type + 4 + length))
+      return "damaged PNG data (checksum of chunk " + typeName + ")";
+    pos += size_t(length) + 12;
+    if (typeName == "IEND") return "";
+  }
+}
 
 Color pixelOfSurface(cairo_surface_t* s, int x, int y) {
   if (!s || x < 0 || y < 0 || x >= cairo_image_surface_get_width(s) ||
@@ -96,7 +139,15 @@ ImageRef decodePng(const std::vector<uint8_t>& bytes, const std::string& name) {
   PngReader reader{&bytes};
   cairo_surface_t* s = cairo_image_surface_create_from_png_stream(readPng, &reader);
   if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
-    std::string why = cairo_status_to_string(cairo_surface_status(s));
+    // Cairo reports every failed PNG read as "out of memory"; the structure tells what really failed.
+    std::string why = pngDefect(bytes);
+    if (why.empty() && cairo_surface_status(s) == CAIRO_STATUS_NO_MEMORY) {
+      const uint32_t w = bigEndian32(&bytes[16]), h = bigEndian32(&bytes[20]);
+      why = w > kMaxPictureSide || h > kMaxPictureSide
+                ? "picture too large (" + std::to_string(w) + "x" + std::to_string(h) + ")"
+                : "PNG pixel data cannot be decoded";
+    }
+    if (why.empty()) why = cairo_status_to_string(cairo_surface_status(s));
     cairo_surface_destroy(s);
     throw std::runtime_error("cannot decode picture " + name + ": " + why);
   }

@@ -36,8 +36,12 @@ class Image {
 
 using ImageRef = std::shared_ptr<const Image>;
 
-// Decodes PNG bytes; throws std::runtime_error on bad data or a picture of more than 2^25 pixels.
+// Decodes PNG bytes; throws std::runtime_error naming what is wrong with the data (a picture of
+// more than 2^25 pixels included).
 ImageRef decodePng(const std::vector<uint8_t>& bytes, const std::string& name);
+// What is structurally wrong with PNG bytes (signature, chunk bounds or checksums, missing end
+// chunk), without decoding the pixels; empty when the structure is whole.
+std::string pngDefect(const std::vector<uint8_t>& bytes);
 // A picture of one colour (tests, stand-ins).
 ImageRef solidImage(int width, int height, Color c, const std::string& name);
 // A copy scaled once to a new size with good quality (pictures always drawn at one scale).

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "engine/cairo_canvas.h"
+#include "engine/library_file.h"
 #include "engine/loop.h"
 #include "engine/text.h"
 #include "engine/ui.h"
@@ -142,6 +143,16 @@ double displayScaleAt(int x, int y) {
   return std::clamp(s, 1.0, 4.0);
 }
 
+WindowBox fitWindowInto(WindowBox wanted, WindowBox usable) {
+  if (usable.w <= 0 || usable.h <= 0) return wanted;
+  WindowBox out = wanted;
+  out.w = std::clamp(wanted.w, 1, usable.w);
+  out.h = std::clamp(wanted.h, 1, usable.h);
+  out.x = std::clamp(wanted.x, usable.x, usable.x + usable.w - out.w);
+  out.y = std::clamp(wanted.y, usable.y, usable.y + usable.h - out.h);
+  return out;
+}
+
 void requestFullscreenToggle() { loop().post([] { toggleFullscreenNow(); }); }
 
 int runHost(const HostConfig& config) {
@@ -160,6 +171,14 @@ int runHost(const HostConfig& config) {
   double scale = displayScaleAt(config.x, config.y);
   int x = int(config.x * scale), y = int(config.y * scale);
   int w = int(config.width * scale), h = int(config.height * scale);
+  // On a small display the specified box would hide part of the window (and its buttons).
+  SDL_Point at{x, y};
+  SDL_Rect area{};
+  const int display = std::max(0, SDL_GetPointDisplayIndex(&at));
+  if (SDL_GetDisplayUsableBounds(display, &area) == 0) {
+    const WindowBox fitted = fitWindowInto({x, y, w, h}, {area.x, area.y, area.w, area.h});
+    x = fitted.x, y = fitted.y, w = fitted.w, h = fitted.h;
+  }
   gWindow = SDL_CreateWindow(config.title.c_str(), x, y, w, h, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
   if (!gWindow) {
     std::fprintf(stderr, "Failed to create the window: %s\n", SDL_GetError());
@@ -170,11 +189,17 @@ int runHost(const HostConfig& config) {
   presenter.renderer = SDL_CreateRenderer(gWindow, -1, SDL_RENDERER_PRESENTVSYNC);
   if (!presenter.renderer) presenter.renderer = SDL_CreateRenderer(gWindow, -1, SDL_RENDERER_SOFTWARE);
   std::string appPath = (std::filesystem::path(config.dataDir) / config.appLibrary).string();
-  void* app = presenter.renderer ? dlopen(appPath.c_str(), RTLD_NOW | RTLD_LOCAL) : nullptr;
+  // A damaged app file fails here like a missing one: mapped as it is, it could end in a bus error.
+  std::string defect = presenter.renderer ? sharedLibraryDefect(appPath) : std::string();
+  void* app = presenter.renderer && defect.empty() ? dlopen(appPath.c_str(), RTLD_NOW | RTLD_LOCAL) : nullptr;
   using Entry = void (*)(int, const char* const*);
   Entry entry = app ? reinterpret_cast<Entry>(dlsym(app, "orvanta_app_main")) : nullptr;
   if (!entry) {
-    std::fprintf(stderr, "Failed to create view controller. %s\n", app ? "no app entry" : dlerror());
+    const char* loaderError = app || !defect.empty() ? nullptr : dlerror();
+    std::string why = app                ? "no app entry"
+                      : !defect.empty() ? appPath + ": " + defect
+                                        : loaderError ? loaderError : "";
+    std::fprintf(stderr, "Failed to create view controller. %s\n", why.c_str());
     if (presenter.renderer) SDL_DestroyRenderer(presenter.renderer);
     SDL_DestroyWindow(gWindow);
     gWindow = nullptr;

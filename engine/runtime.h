@@ -25,6 +25,15 @@ int runHost(const HostConfig& config);
 // Switches the window between framed and full screen (on the UI thread; safe to call any time).
 void requestFullscreenToggle();
 
+struct WindowBox {
+  int x = 0, y = 0, w = 0, h = 0;
+  bool operator==(const WindowBox&) const = default;
+};
+
+// The wanted window moved and shrunk as little as needed to lie inside the display's usable area;
+// unchanged where it fits. An empty area changes nothing.
+WindowBox fitWindowInto(WindowBox wanted, WindowBox usable);
+
 // DPI scale of the display nearest a point (1 when unknown).
 double displayScaleAt(int x, int y);
 

@@ -7,4 +7,6 @@ list(APPEND ENGINE_SYS_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/http.cpp
   ${CMAKE_CURRENT_LIST_DIR}/random.cpp
   ${CMAKE_CURRENT_LIST_DIR}/assets.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/library_file.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/instance_lock.cpp
 )

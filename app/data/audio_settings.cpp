@@ -1,5 +1,7 @@
 #include "app/data/audio_settings.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -15,7 +17,8 @@ double AudioSettings::sfxVolume = 1.0;
 double AudioSettings::voiceVolume = 1.0;
 bool AudioSettings::fullscreen = false;
 bool AudioSettings::showHints = true;
-double AudioSettings::mobileScale = 1.5;
+constexpr double kDefaultMobileScale = 1.5;
+double AudioSettings::mobileScale = kDefaultMobileScale;
 
 namespace {
 
@@ -58,6 +61,20 @@ bool readInto(const std::string& text) {
   return true;
 }
 
+// Values a hand-edited or damaged file may hold are brought into the range the game works in.
+void bringIntoRange() {
+  for (double* v : {&AudioSettings::musicVolume, &AudioSettings::sfxVolume, &AudioSettings::voiceVolume})
+    *v = std::clamp(*v, 0.0, 1.0);
+  if (!(AudioSettings::mobileScale > 0) || !std::isfinite(AudioSettings::mobileScale))
+    AudioSettings::mobileScale = kDefaultMobileScale;
+}
+
+bool take(const std::string& text) {
+  const bool whole = readInto(text);
+  bringIntoRange();
+  return whole;
+}
+
 std::string snapshotText() {
   Json doc = Json::object();
   for (const auto& f : kFields) {
@@ -75,7 +92,7 @@ std::string AudioSettings::filePath() { return storeFile().path(); }
 
 std::string AudioSettings::keptAsidePath() { return storeFile().keptAsidePath(); }
 
-engine::Task<void> AudioSettings::load() { return storeFile().load(readInto); }
+engine::Task<void> AudioSettings::load() { return storeFile().load(take); }
 
 engine::Task<void> AudioSettings::save() { return storeFile().save(snapshotText()); }
 

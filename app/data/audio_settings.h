@@ -14,9 +14,10 @@ class AudioSettings {
   static double voiceVolume;  // 0..1
   static bool fullscreen;
   static bool showHints;
-  static double mobileScale;
+  static double mobileScale;  // above 0
 
-  // Reads settings.json; what the file cannot give keeps its start value.
+  // Reads settings.json; what the file cannot give keeps its start value, and values out of range
+  // are brought into it (volumes into 0..1, a scale that is not positive back to its default).
   static engine::Task<void> load();
   // Writes all six fields. Never fails; nobody needs to await it.
   static engine::Task<void> save();

@@ -14,6 +14,7 @@
 
 #include "app/data/level_progress.h"
 #include "app/data/platform_env.h"
+#include "app/data/store_file.h"
 #include "engine/assets.h"
 #include "engine/http.h"
 #include "engine/log.h"
@@ -133,10 +134,21 @@ std::string withoutControls(std::string_view s) {
   return out;
 }
 
-// Cuts the journal down to its last part, starting at a line, once it is over the limit.
+// The last `maxBytes` bytes of a file (all of it when shorter), read without reading the rest.
+std::string readTail(const std::string& path, int64_t maxBytes) {
+  engine::fs::RandomAccessFile file(path);
+  const int64_t length = engine::fs::length(path);
+  if (length > maxBytes) file.setPosition(length - maxBytes);
+  engine::Bytes bytes = file.read(static_cast<size_t>(std::min(length, maxBytes)));
+  return std::string(bytes.begin(), bytes.end());
+}
+
+// Cuts the journal down to its last part, starting at a line, once it is over the limit. Only the
+// tail that can be kept is read, however large the file has grown.
 void trimJournal(const std::string& path) {
   if (!engine::fs::exists(path) || engine::fs::length(path) <= kTrimAboveBytes) return;
-  const std::string text = engine::fs::readText(path);
+  // A code unit takes at most three bytes (a four-byte sequence counts as two units).
+  const std::string text = readTail(path, static_cast<int64_t>(3 * kKeepUnits));
   std::string_view tail(text);
   tail.remove_prefix(tailStart(tail, kKeepUnits));
   size_t nl = tail.find('\n');
@@ -246,6 +258,8 @@ void CrashLog::write(const std::string& text) {
 
 void CrashLog::startSession() {
   const std::string current = filePath();
+  // Temporaries of a trim killed mid-write.
+  StoreFile::removeStaleTemporaries(current);
   try {
     const std::string& prev = prevFilePath();
     if (engine::fs::exists(current)) {
@@ -275,8 +289,17 @@ std::string CrashLog::read() {
   try {
     const std::string& path = prevFilePath();
     if (!engine::fs::exists(path)) return "";
+    // Never more than the journal's own limit, whatever the file has grown to: its last lines.
+    if (engine::fs::length(path) <= kTrimAboveBytes) {
+      engine::Bytes whole = engine::readFileAtMost(path, kTrimAboveBytes);
+      return engine::decodeUtf8Lenient(whole);
+    }
+    const std::string marker = "[начало журнала обрезано]\n";
+    std::string text = readTail(path, kTrimAboveBytes - static_cast<int64_t>(marker.size()));
+    size_t nl = text.find('\n');
+    text = marker + (nl == std::string::npos ? text : text.substr(nl + 1));
     // Leniently: a damaged byte must not keep the rest of the journal from being sent.
-    return engine::decodeUtf8Lenient(engine::fs::readBytes(path));
+    return engine::decodeUtf8Lenient(reinterpret_cast<const uint8_t*>(text.data()), text.size());
   } catch (const std::exception& e) {
     return std::string("Журнал не читается: ") + e.what();
   } catch (...) {

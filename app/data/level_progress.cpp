@@ -139,8 +139,9 @@ bool readInto(const std::string& text) {
       for (const auto& [key, value] : it->items()) {
         auto level = parseDecimal(key);
         auto score = truncatedValue(value);
+        // A score is never below zero; the game cannot earn one.
         if (level && score)
-          storeScore(*level, *score);
+          storeScore(*level, std::max(*score, 0));
         else
           whole = false;
       }

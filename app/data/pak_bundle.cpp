@@ -5,12 +5,17 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/image.h"
+#include "engine/log.h"
 #include "engine/loop.h"
 #include "engine/platform.h"
 
 namespace orvanta {
 
 namespace {
+
+// An index lists each asset in a few dozen bytes: this is far above any real one.
+constexpr uint32_t kMaxIndexBytes = 16u << 20;
 
 std::optional<int64_t> asInteger(const nlohmann::json& v) {
   if (v.is_number_unsigned()) {
@@ -32,6 +37,7 @@ std::shared_ptr<PakBundle> openBlocking(const std::string& path) {
   int64_t fileLength = engine::fs::length(path);
   // Checked before reading, so a damaged length cannot make us allocate gigabytes.
   if (8 + static_cast<int64_t>(indexLength) > fileLength) throw PakError("Индекс pak длиннее файла: " + path);
+  if (indexLength > kMaxIndexBytes) throw PakError("Индекс pak слишком велик: " + path);
   engine::Bytes text = file.read(indexLength);
   if (text.size() < indexLength) throw PakError("Индекс pak длиннее файла: " + path);
   if (!engine::isValidUtf8(text.data(), text.size())) throw PakError("Индекс pak не в UTF-8: " + path);
@@ -55,6 +61,21 @@ std::shared_ptr<PakBundle> openBlocking(const std::string& path) {
   return std::make_shared<PakBundle>(path, std::move(index), 8 + static_cast<int64_t>(indexLength), fileLength);
 }
 
+bool endsWith(const std::string& s, const char* suffix) {
+  const size_t n = std::strlen(suffix);
+  return s.size() >= n && s.compare(s.size() - n, n, suffix) == 0;
+}
+
+// What is wrong with an asset's bytes, judged by its kind without decoding it whole; "" when nothing.
+std::string contentDefect(const std::string& key, const engine::Bytes& bytes) {
+  if (endsWith(key, ".png")) return engine::pngDefect(bytes);
+  if (endsWith(key, ".json")) {
+    if (!engine::isValidUtf8(bytes.data(), bytes.size()) || !nlohmann::json::accept(bytes.begin(), bytes.end()))
+      return "не JSON";
+  }
+  return "";
+}
+
 }  // namespace
 
 PakBundle::PakBundle(std::string path, std::map<std::string, Entry> index, int64_t dataOffset, int64_t fileLength)
@@ -71,19 +92,31 @@ engine::Task<std::shared_ptr<PakBundle>> PakBundle::open(std::string path) {
 
 engine::Task<engine::Bytes> PakBundle::load(std::string key) {
   auto it = engine::isSafeAssetKey(key) ? index.find(key) : index.end();
-  if (it == index.end()) {
-    std::shared_ptr<engine::BuiltinAssets> builtin = engine::BuiltinAssets::instance();
-    auto fallback = builtin->load(key);
-    engine::Bytes bytes = co_await fallback;
-    co_return bytes;
+  std::string failure;
+  if (it != index.end()) {
+    try {
+      auto reading = readEntry(key, it->second);
+      engine::Bytes bytes = co_await reading;
+      co_return bytes;
+    } catch (const std::exception& e) {
+      failure = e.what();
+    }
+    // A damaged entry of an intact index: the built-in copy stands in for it.
+    engine::debugPrint(failure + " — читаю из " + engine::BuiltinAssets::folderName);
   }
+  std::shared_ptr<engine::BuiltinAssets> builtin = engine::BuiltinAssets::instance();
+  auto fallback = builtin->load(key);
+  engine::Bytes bytes = co_await fallback;
+  co_return bytes;
+}
 
-  // The entry must place the asset inside the data area; anything else fails this key only.
-  const Entry& entry = it->second;
+engine::Task<engine::Bytes> PakBundle::readEntry(std::string key, Entry entry) {
+  // The entry must place the asset inside the data area.
   const int64_t dataLength = fileLength_ - dataOffset;
   if (entry.size() < 2 || !entry[0] || !entry[1] || *entry[0] < 0 || *entry[1] < 0 || *entry[0] > dataLength ||
       *entry[1] > dataLength - *entry[0])
     throw PakError("Неверная запись индекса pak: " + key);
+  if (static_cast<uint64_t>(*entry[1]) > engine::kMaxAssetBytes) throw PakError("Слишком большой ассет в pak: " + key);
 
   const int64_t position = dataOffset + *entry[0];
   const auto length = static_cast<size_t>(*entry[1]);
@@ -98,6 +131,8 @@ engine::Task<engine::Bytes> PakBundle::load(std::string key) {
   auto reading = engine::loop().runBlocking(std::move(job));
   engine::Bytes bytes = co_await reading;
   if (bytes.size() < length) throw PakError("Обрезанный ассет в pak: " + key);
+  if (std::string defect = contentDefect(key, bytes); !defect.empty())
+    throw PakError("Повреждённый ассет в pak: " + key + " (" + defect + ")");
   co_return bytes;
 }
 

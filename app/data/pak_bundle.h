@@ -1,5 +1,7 @@
 // The asset pack: "OPAK", the index length L (u32, little-endian), a JSON index of
-// key -> [offset, length] and the data area. Keys the pack lacks come from the built-in assets.
+// key -> [offset, length] and the data area. Keys the pack lacks, and entries whose bytes are out of
+// range, cut short or not of their kind (a picture that is no whole PNG, a JSON file that does not
+// parse), come from the built-in assets.
 #pragma once
 
 #include <cstdint>
@@ -40,6 +42,8 @@ class PakBundle : public engine::CachingAssetSource {
   int64_t dataOffset;
 
  private:
+  // The entry's bytes; throws PakError when they are out of range, cut short or damaged.
+  engine::Task<engine::Bytes> readEntry(std::string key, Entry entry);
   int64_t fileLength_;
 };
 

@@ -1,7 +1,9 @@
 // Paths (geometry and fill rules) and pictures (PNG decode/encode, pixels, scaling).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/cairo_canvas.h"
 #include "engine/canvas.h"
@@ -81,14 +83,35 @@ TEST(ImageTest, PngRoundTripKeepsPixelsNotPremultiplied) {
   EXPECT_EQ(img->pixel(4, 0), Color(0)) << "outside";
 }
 
-TEST(ImageTest, BadPngDataThrows) {
+// A failed decode names what is wrong with the data, never a memory shortage it did not have.
+TEST(ImageTest, BadPngDataThrowsWithItsReason) {
   std::vector<uint8_t> png = encodePng(*solidImage(3, 3, Color(0xFF00FF00), "x"));
-  const std::vector<std::vector<uint8_t>> bad = {
-      {},
-      {1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
-      std::vector<uint8_t>(png.begin(), png.begin() + long(png.size() / 2)),
+  std::vector<uint8_t> zeroed = png;
+  std::fill(zeroed.begin() + 40, zeroed.end() - 12, 0);
+  struct Case {
+    std::vector<uint8_t> bytes;
+    std::string reason;
   };
-  for (const auto& bytes : bad) EXPECT_THROW(decodePng(bytes, "bad"), std::runtime_error) << bytes.size();
+  const std::vector<Case> cases = {
+      {{}, "not PNG data"},
+      {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, "not PNG data"},
+      {std::vector<uint8_t>(png.begin(), png.begin() + long(png.size() / 2)), "cut short"},
+      {std::vector<uint8_t>(png.begin(), png.end() - 12), "cut short"},  // no end chunk
+      {zeroed, "checksum"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(pngDefect(c.bytes).find(c.reason) != std::string::npos, true) << pngDefect(c.bytes);
+    try {
+      decodePng(c.bytes, "bad.png");
+      ADD_FAILURE() << "decoded " << c.bytes.size() << " bytes";
+    } catch (const std::runtime_error& e) {
+      const std::string what = e.what();
+      EXPECT_NE(what.find("bad.png"), std::string::npos) << what;
+      EXPECT_NE(what.find(c.reason), std::string::npos) << what;
+      EXPECT_EQ(what.find("memory"), std::string::npos) << what;
+    }
+  }
+  EXPECT_EQ(pngDefect(png), "");
 }
 
 TEST(ImageTest, ScaledCopyHasTheNewSizeAndColours) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/runtime.h"
 #include "engine/ui.h"
 #include "tests/support/ui_fixture.h"
 
@@ -306,3 +307,32 @@ TEST_F(UiTest, AlertDialogClosesWithItsButton) {
 }
 
 }  // namespace
+
+namespace orvanta::engine {
+namespace {
+
+// The first window keeps its specified box where it fits the display's usable area, and is moved,
+// then shrunk, only as far as needed where it does not.
+TEST(WindowPlacementTest, TheFirstWindowFitsTheUsableArea) {
+  struct Case {
+    const char* name;
+    WindowBox usable, expected;
+  };
+  const WindowBox wanted{10, 10, 1280, 720};
+  const Case cases[] = {
+      {"large display", {0, 0, 1920, 1050}, wanted},
+      {"exact fit", {10, 10, 1280, 720}, wanted},
+      {"small display", {0, 0, 640, 400}, {0, 0, 640, 400}},
+      {"narrow display with a panel on top", {0, 28, 1024, 740}, {0, 28, 1024, 720}},
+      {"just too short", {0, 0, 1366, 720}, {10, 0, 1280, 720}},
+      {"display with an offset origin", {1920, 0, 1024, 768}, {1920, 10, 1024, 720}},
+      {"unknown area", {0, 0, 0, 0}, wanted},
+  };
+  for (const auto& c : cases) {
+    const WindowBox got = fitWindowInto(wanted, c.usable);
+    EXPECT_EQ(got, c.expected) << c.name << ": " << got.x << "," << got.y << " " << got.w << "x" << got.h;
+  }
+}
+
+}  // namespace
+}  // namespace orvanta::engine

@@ -8,8 +8,10 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "tests/support/fixtures.h"
 
@@ -27,10 +29,8 @@ std::string slurp(const fs::path& p) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-// Starts the program with a fresh HOME; when `until` appears in the journal (or the program ends by
-// itself), asks it to quit and collects its exit code and output.
-ProgramRun start(const fs::path& program, const std::string& home, const std::string& until) {
-  fs::path out = fs::path(home) / "out.txt";
+// Starts the program with HOME at `home`, its output going to `out`.
+pid_t launch(const fs::path& program, const std::string& home, const fs::path& out) {
   pid_t pid = fork();
   if (pid == 0) {
     setenv("HOME", home.c_str(), 1);
@@ -43,6 +43,14 @@ ProgramRun start(const fs::path& program, const std::string& home, const std::st
     execl(program.c_str(), program.c_str(), (char*)nullptr);
     _exit(127);
   }
+  return pid;
+}
+
+// Starts the program with a fresh HOME; when `until` appears in the journal (or the program ends by
+// itself), asks it to quit and collects its exit code and output.
+ProgramRun start(const fs::path& program, const std::string& home, const std::string& until) {
+  fs::path out = fs::path(home) / "out.txt";
+  pid_t pid = launch(program, home, out);
   ProgramRun r;
   int status = 0;
   fs::path journal = fs::path(home) / "orvanta_game" / "crash.log";
@@ -84,14 +92,78 @@ TEST(HostTest, AProgramOfAnotherNameRunsWithoutTheSwitch) {
   EXPECT_NE(r.output.find("Error loading fullscreen function: "), std::string::npos) << r.output;
 }
 
-TEST(HostTest, MissingAppEndsWithOne) {
+// A second start on the same user data folder says so in Russian and leaves, touching no file of
+// the first copy; once the first has ended, a start takes the folder again.
+TEST(HostTest, ASecondCopyOnTheSameDataFolderLeavesItsFilesAlone) {
+  orvanta::testing::TempHome home;
+  const fs::path program = fs::path(ORVANTA_BUILD_DIR) / "orvanta_game";
+  const fs::path journal = fs::path(home.dataDir()) / "crash.log";
+  pid_t first = launch(program, home.path(), fs::path(home.path()) / "first.txt");
+  for (int i = 0; i < 600 && slurp(journal).find("ЗАПУСК") == std::string::npos; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  const std::string journalBefore = slurp(journal);
+  ASSERT_NE(journalBefore.find("ЗАПУСК"), std::string::npos);
+
+  const fs::path out = fs::path(home.path()) / "second.txt";
+  pid_t second = launch(program, home.path(), out);
+  int status = 0;
+  waitpid(second, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << slurp(out);
+  EXPECT_NE(slurp(out).find("Игра «Орванта» уже запущена."), std::string::npos) << slurp(out);
+  EXPECT_EQ(slurp(journal), journalBefore);
+  EXPECT_FALSE(fs::exists(fs::path(home.dataDir()) / "crash_prev.log"));
+
+  kill(first, SIGTERM);
+  waitpid(first, &status, 0);
+  ProgramRun again = start(program, home.path(), "ЗАПУСК");
+  EXPECT_EQ(again.exitCode, 0) << again.output;
+  EXPECT_TRUE(fs::exists(fs::path(home.dataDir()) / "crash_prev.log"));
+}
+
+// A missing app and a damaged one (cut short anywhere, zeroed, not a library) take the same clear
+// failure: a message and exit code 1, never a bus error, and no journal is started.
+TEST(HostTest, MissingOrDamagedAppEndsWithOne) {
+  const std::string app = slurp(fs::path(ORVANTA_BUILD_DIR) / "data" / "app.so");
+  ASSERT_GT(app.size(), 4096u);
+  struct Case {
+    const char* name;
+    std::optional<std::string> bytes;  // none: no app file at all
+  };
+  const std::vector<Case> cases = {
+      {"missing", std::nullopt},
+      {"header only", app.substr(0, 64)},
+      {"first page", app.substr(0, 4096)},
+      {"half", app.substr(0, app.size() / 2)},
+      {"one byte short", app.substr(0, app.size() - 1)},
+      {"zeroed", std::string(app.size(), '\0')},
+      {"text", "not a library\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    orvanta::testing::TempHome home;
+    fs::path dir = fs::path(home.path()) / "bin";
+    fs::create_directories(dir / "data");
+    fs::copy_file(fs::path(ORVANTA_BUILD_DIR) / "orvanta_game", dir / "orvanta_game");
+    fs::copy_file(fs::path(ORVANTA_BUILD_DIR) / "libengine.so", dir / "libengine.so");
+    if (c.bytes) std::ofstream(dir / "data" / "app.so", std::ios::binary) << *c.bytes;
+    ProgramRun r = start(dir / "orvanta_game", home.path(), "never");
+    EXPECT_EQ(r.exitCode, 1) << r.output;
+    EXPECT_NE(r.output.find("Failed to create view controller"), std::string::npos) << r.output;
+    EXPECT_FALSE(fs::exists(home.dataDir() + "/crash.log"));
+  }
+}
+
+// Library search paths are relative to the program: a copy without its engine library beside it
+// does not start on the build folder's.
+TEST(HostTest, ACopiedProgramWithoutItsEngineLibraryFails) {
   orvanta::testing::TempHome home;
   fs::path dir = fs::path(home.path()) / "bin";
-  fs::create_directories(dir / "data");
+  fs::create_directories(dir);
   fs::copy_file(fs::path(ORVANTA_BUILD_DIR) / "orvanta_game", dir / "orvanta_game");
-  fs::copy_file(fs::path(ORVANTA_BUILD_DIR) / "libengine.so", dir / "libengine.so");
-  ProgramRun r = start(dir / "orvanta_game", home.path(), "never");
-  EXPECT_EQ(r.exitCode, 1) << r.output;
+  fs::create_directory_symlink(fs::path(ORVANTA_BUILD_DIR) / "data", dir / "data");
+  ProgramRun r = start(dir / "orvanta_game", home.path(), "ЗАПУСК");
+  EXPECT_EQ(r.exitCode, 127) << r.output;
+  EXPECT_NE(r.output.find("libengine.so"), std::string::npos) << r.output;
   EXPECT_FALSE(fs::exists(home.dataDir() + "/crash.log"));
 }
 

@@ -304,6 +304,38 @@ TEST_F(CrashLogTest, ReadGivesThePreviousJournal) {
   EXPECT_EQ(CrashLog::read().rfind("Журнал не читается: ", 0), 0u);
 }
 
+// However large a journal has grown, only its last part is read: the trim keeps the same tail as
+// for a file just over the limit, and the upload text never exceeds the journal's own limit.
+TEST_F(CrashLogTest, HugeJournalsAreReadOnlyAsFarAsTheirLimit) {
+  const std::string huge = journalOfBytes(size_t{8} << 20);
+  const std::string lastLine = huge.substr(huge.rfind('\n', huge.size() - 2) + 1);
+
+  writeFile(journalPath(), huge);
+  CrashLog::write("новая запись");
+  const std::string now = journal();
+  EXPECT_EQ(now.rfind(kStamp + "  [начало журнала обрезано]\n", 0), 0u);
+  EXPECT_LE(utf16Units(now), 49152u + 200);
+  EXPECT_NE(now.find(lastLine + kStamp + "  новая запись\n"), std::string::npos);
+
+  writeFile(prevPath(), huge);
+  const std::string sent = CrashLog::read();
+  EXPECT_LE(sent.size(), 65536u);
+  EXPECT_EQ(sent.rfind("[начало журнала обрезано]\n", 0), 0u);
+  EXPECT_EQ(sent.substr(sent.size() - lastLine.size()), lastLine);
+  EXPECT_EQ(sent.substr(std::string("[начало журнала обрезано]\n").size(), 5), "2027-") << "a whole first line";
+}
+
+// A trim killed mid-write leaves a temporary beside the journal; the next start removes it.
+TEST_F(CrashLogTest, StartSessionRemovesStaleTemporaries) {
+  const std::string stale = home.dataDir() + "/.crash.log.tmp-a1B2c3";
+  const std::string other = home.dataDir() + "/.notes.tmp-a1B2c3";
+  writeFile(stale, "half");
+  writeFile(other, "not ours");
+  CrashLog::startSession();
+  EXPECT_FALSE(stdfs::exists(stale));
+  EXPECT_TRUE(stdfs::exists(other));
+}
+
 TEST_F(CrashLogTest, WithoutADataFolderOnlyTheRotationRaises) {
   char tmpl[] = "/tmp/orvanta-blocked-XXXXXX";
   const std::string dir = mkdtemp(tmpl);

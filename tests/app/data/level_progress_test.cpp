@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/data/store_file.h"
 #include "engine/loop.h"
 #include "tests/support/fixtures.h"
 
@@ -106,7 +107,8 @@ TEST_F(LevelProgressTest, LoadTakesWhatTheFileGivesUpToTheFirstFault) {
       {"completed with text", R"({"completed":[1,"2",3],"scores":{"1":5},"nick":"n","playerId":"p"})", {1}, {}, "", "", true},
       {"completed with a real", R"({"completed":[2.0],"nick":"n"})", {}, {}, "", "", true},
       {"completed out of range", R"({"completed":[1,4294967297],"nick":"n"})", {1}, {}, "", "", true},
-      {"bad score members skipped", R"({"completed":[],"scores":{"7":12.9,"x":5,"3":"4","-2":-1.5,"8":1e12,"1 ":1},"nick":" Петя ","playerId":"\tid\n"})", {}, {{7, 12}, {-2, -1}}, "Петя", "id", true},
+      {"bad score members skipped", R"({"completed":[],"scores":{"7":12.9,"x":5,"3":"4","-2":-1.5,"8":1e12,"1 ":1},"nick":" Петя ","playerId":"\tid\n"})", {}, {{7, 12}, {-2, 0}}, "Петя", "id", true},
+      {"negative scores raised to zero", R"({"scores":{"1":-2147483648,"2":-5,"3":40}})", {}, {{1, 0}, {2, 0}, {3, 40}}, "", "", false},
       {"scores not an object", R"({"scores":[1],"nick":"n","playerId":"p"})", {}, {}, "n", "p", true},
       {"nick wrong type", R"({"completed":[1,2],"scores":{"1":3},"nick":5,"playerId":"p"})", {1, 2}, {{1, 3}}, "", "", true},
       {"playerId wrong type", R"({"nick":"n","playerId":false})", {}, {}, "n", "", true},
@@ -173,6 +175,79 @@ TEST_F(LevelProgressTest, FailedWriteLeavesTheOldFileWhole) {
   // The next save writes the whole state.
   await(LevelProgress::save());
   EXPECT_EQ(readFile(path), R"({"completed":[1],"scores":{},"nick":")" + std::string(200, 'x') + R"(","playerId":""})");
+}
+
+// A file larger than a store can be is damage: the defaults stand, it is never read whole, and it
+// goes aside (moved, not copied) at the first save; one at the limit is read as usual.
+TEST_F(LevelProgressTest, AnOversizedFileIsDamagedAndNotRead) {
+  const std::string head = R"({"completed":[1],"nick":")", tail = R"("})";
+  auto fileOf = [&](size_t bytes) { return head + std::string(bytes - head.size() - tail.size(), 'x') + tail; };
+  struct Case {
+    size_t bytes;
+    bool taken;
+  };
+  for (const Case c : {Case{StoreFile::kMaxBytes, true}, Case{StoreFile::kMaxBytes + 1, false},
+                       Case{size_t{100} << 20, false}}) {
+    SCOPED_TRACE(c.bytes);
+    std::filesystem::remove(LevelProgress::keptAsidePath());
+    const std::string file = fileOf(c.bytes);
+    writeFile(path, file);
+    reset();
+    await(LevelProgress::load());
+    EXPECT_EQ(LevelProgress::completed, c.taken ? std::set<int>{1} : std::set<int>{});
+    EXPECT_EQ(LevelProgress::nick.size(), c.taken ? c.bytes - head.size() - tail.size() : 0);
+    await(LevelProgress::save());
+    EXPECT_EQ(std::filesystem::exists(LevelProgress::keptAsidePath()), !c.taken);
+    if (!c.taken) {
+      EXPECT_EQ(std::filesystem::file_size(LevelProgress::keptAsidePath()), c.bytes);
+    }
+  }
+  std::filesystem::remove(LevelProgress::keptAsidePath());
+}
+
+// Each new damaged file is kept aside without destroying the earlier ones, up to a few of them.
+TEST_F(LevelProgressTest, EarlierDamagedOriginalsAreKeptNumbered) {
+  const int rounds = StoreFile::kKeptCopies + 2;
+  auto damaged = [](int i) { return "{\"completed\": [" + std::to_string(i); };
+  for (int i = 1; i <= rounds; ++i) {
+    writeFile(path, damaged(i));
+    await(LevelProgress::load());
+    await(LevelProgress::save());
+  }
+  const std::string bad = LevelProgress::keptAsidePath();
+  for (int n = 0; n < StoreFile::kKeptCopies; ++n) {
+    const std::string copy = n == 0 ? bad : bad + "." + std::to_string(n);
+    EXPECT_EQ(readFile(copy), damaged(rounds - n)) << copy;
+    std::filesystem::remove(copy);
+  }
+  EXPECT_FALSE(std::filesystem::exists(bad + "." + std::to_string(StoreFile::kKeptCopies)));
+}
+
+// Temporaries of saves killed mid-write go at the next load; other files stay.
+TEST_F(LevelProgressTest, LoadRemovesStaleTemporaries) {
+  const std::string dir = storesHome().dataDir();
+  const std::vector<std::string> stale = {dir + "/.progress.json.tmp-Ab12Cd", dir + "/.progress.json.tmp-000000"};
+  const std::vector<std::string> kept = {dir + "/.settings.json.tmp-Ab12Cd", dir + "/progress.json.tmp-Ab12Cd",
+                                         dir + "/.progress.json.tmp-"};
+  for (const auto& f : stale) writeFile(f, "{\"completed\":[");
+  for (const auto& f : kept) writeFile(f, "x");
+  await(LevelProgress::load());
+  for (const auto& f : stale) EXPECT_FALSE(std::filesystem::exists(f)) << f;
+  for (const auto& f : kept) {
+    EXPECT_TRUE(std::filesystem::exists(f)) << f;
+    std::filesystem::remove(f);
+  }
+}
+
+// A save that fails keeps the screens silent but leaves its reason in the crash journal.
+TEST_F(LevelProgressTest, AFailedSaveIsJournaled) {
+  std::filesystem::create_directories(path + "/in the way");
+  LevelProgress::nick = "n";
+  await(LevelProgress::save());
+  std::filesystem::remove_all(path);
+  const auto journal = readFile(storesHome().dataDir() + "/crash.log");
+  ASSERT_TRUE(journal);
+  EXPECT_NE(journal->find("не удалось сохранить progress.json: "), std::string::npos) << *journal;
 }
 
 TEST_F(LevelProgressTest, OverlappingSavesLandInCallOrder) {

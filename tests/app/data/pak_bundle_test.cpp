@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/assets.h"
+#include "engine/image.h"
 #include "tests/support/fixtures.h"
 
 namespace orvanta {
@@ -70,12 +71,12 @@ TEST_F(PakBundleTest, ReadsHeaderAndIndex) {
 }
 
 TEST_F(PakBundleTest, PackWinsOverBuiltinAndMissingKeysComeFromBuiltin) {
-  builtin("assets/levels/level1.json", "from builtin");
-  builtin("assets/levels/level2.json", "only builtin");
-  auto pak = openPak(R"({"assets/levels/level1.json":[0,9]})", "from pack");
-  EXPECT_EQ(loadText(*pak, "assets/levels/level1.json"), "from pack");
-  EXPECT_EQ(await(pak->loadString("assets/levels/level1.json")), "from pack");
-  EXPECT_EQ(loadText(*pak, "assets/levels/level2.json"), "only builtin");
+  builtin("assets/levels/level1.json", "\"from builtin\"");
+  builtin("assets/levels/level2.json", "\"only builtin\"");
+  auto pak = openPak(R"({"assets/levels/level1.json":[0,11]})", "\"from pack\"");
+  EXPECT_EQ(loadText(*pak, "assets/levels/level1.json"), "\"from pack\"");
+  EXPECT_EQ(await(pak->loadString("assets/levels/level1.json")), "\"from pack\"");
+  EXPECT_EQ(loadText(*pak, "assets/levels/level2.json"), "\"only builtin\"");
   EXPECT_THROW(await(pak->load("assets/levels/level3.json")), engine::AssetNotFound);
   EXPECT_TRUE(lines.empty());
 }
@@ -86,7 +87,8 @@ TEST_F(PakBundleTest, UnsafeKeysNeverReadThePack) {
   EXPECT_THROW(await(pak->load("/etc/passwd")), engine::AssetNotFound);
 }
 
-TEST_F(PakBundleTest, ABadIndexEntryFailsOnlyItsOwnKey) {
+// A bad entry of an intact index serves the built-in copy, or fails its own key when there is none.
+TEST_F(PakBundleTest, ABadIndexEntryFallsBackToTheBuiltinCopy) {
   struct Case {
     const char* entry;
   };
@@ -105,8 +107,11 @@ TEST_F(PakBundleTest, ABadIndexEntryFailsOnlyItsOwnKey) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.entry);
+    stdfs::remove_all(root / "builtin");
     auto pak = openPak(std::string(R"({"good":[0,4],"bad":)") + c.entry + "}", "good");
-    EXPECT_THROW(await(pak->load("bad")), PakError);
+    EXPECT_THROW(await(pak->load("bad")), engine::AssetNotFound);
+    builtin("bad", "built-in copy");
+    EXPECT_EQ(loadText(*pak, "bad"), "built-in copy");
     EXPECT_EQ(loadText(*pak, "good"), "good");
   }
 }
@@ -116,16 +121,46 @@ TEST_F(PakBundleTest, AnEmptyAssetAtTheEndLoads) {
   EXPECT_EQ(loadText(*pak, "empty"), "");
 }
 
-TEST_F(PakBundleTest, AShortenedPackFailsWithTheTruncatedAssetMessage) {
+TEST_F(PakBundleTest, AShortenedPackNamesTheTruncatedAssetAndServesTheBuiltinCopy) {
   auto pak = openPak(R"({"big":[0,10],"small":[0,2]})", "0123456789");
   stdfs::resize_file(path, stdfs::file_size(path) - 4);
-  try {
-    (void)await(pak->load("big"));
-    ADD_FAILURE() << "no error";
-  } catch (const PakError& e) {
-    EXPECT_STREQ(e.what(), "Обрезанный ассет в pak: big");
-  }
+  EXPECT_THROW(await(pak->load("big")), engine::AssetNotFound);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.back(), "Обрезанный ассет в pak: big — читаю из data/builtin");
+  builtin("big", "whole");
+  EXPECT_EQ(loadText(*pak, "big"), "whole");
   EXPECT_EQ(loadText(*pak, "small"), "01");
+}
+
+// Bytes in range that are not what their key says (zeroed, cut, another asset's bytes) are damage
+// too: the built-in copy is served instead.
+TEST_F(PakBundleTest, DamagedPicturesAndDataFallBackToTheBuiltinCopy) {
+  const std::string png = text(engine::encodePng(*engine::solidImage(2, 2, engine::Color(0xFF00FF00), "p")));
+  struct Case {
+    const char* key;
+    std::string packed;
+  };
+  const std::vector<Case> cases = {
+      {"a.png", std::string(png.size(), '\0')},
+      {"a.png", png.substr(0, png.size() - 12)},
+      {"a.png", "{\"json\": 1}"},
+      {"a.png", png.substr(0, 20) + std::string(png.size() - 20, 'x')},
+      {"a.json", std::string(16, '\0')},
+      {"a.json", png},
+      {"a.json", "{\"cut\": [1, 2"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key + std::string(" ") + std::to_string(c.packed.size()));
+    stdfs::remove_all(root / "builtin");
+    builtin(c.key, "built-in copy");
+    auto pak = openPak(std::string(R"({")") + c.key + R"(":[0,)" + std::to_string(c.packed.size()) + "]}", c.packed);
+    EXPECT_EQ(loadText(*pak, c.key), "built-in copy");
+  }
+  // Whole data of the right kind is the pack's.
+  for (const auto& [key, packed] : {std::pair<std::string, std::string>{"a.png", png}, {"a.json", "[1, {}]"}}) {
+    auto pak = openPak(R"({")" + key + R"(":[0,)" + std::to_string(packed.size()) + "]}", packed);
+    EXPECT_EQ(loadText(*pak, key), packed);
+  }
 }
 
 TEST_F(PakBundleTest, OverlappingLoadsKeepTheirOwnPositions) {

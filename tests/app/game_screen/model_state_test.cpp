@@ -312,6 +312,46 @@ TEST_F(GameStateTest, ResizeOfAParsedLevel) {
   EXPECT_FALSE(s.examOpen);
 }
 
+// A level whose required run picture no source has ends its loading with a message, not a veil
+// that turns for ever; a level with the picture does not.
+TEST_F(GameStateTest, AMissingRequiredPictureEndsTheLoadingWithAMessage) {
+  for (bool hasRunPicture : {false, true}) {
+    SCOPED_TRACE(hasRunPicture);
+    if (hasRunPicture) game->put("assets/images/1_run.png", pngOf(0xFF445566));
+    auto& s = open(3);
+    s.layoutPass({1280, 720});
+    engine::loop().runUntilIdle();
+    EXPECT_EQ(s.loadFailure.has_value(), !hasRunPicture);
+    EXPECT_EQ(s.spritesReady, hasRunPicture);
+    if (!hasRunPicture) {
+      EXPECT_FALSE(unhandled.empty());  // the failure still reaches the error hooks
+      engine::RecordingCanvas canvas(1280, 720);
+      engine::Frame f(canvas, {1280, 720});
+      s.build(f);
+      EXPECT_NE(canvas.findText("не загрузился"), nullptr);
+    }
+    state->unmount();
+    unhandled.clear();
+  }
+}
+
+// A passed exam stays behind the player through any chain of resizes (full-screen switches).
+TEST_F(GameStateTest, ResizeKeepsAPassedExamBehindThePlayer) {
+  game->put("assets/levels/level8.json", std::string(kLevel));
+  auto& s = open(8);
+  engine::loop().runUntilIdle();
+  if (!s.levelParsed) GTEST_SKIP() << "no level parse linked";
+  s.examErrors = 0;
+  s.closeExam();
+  const double pastInDesignUnits = (s.px - s.examX) / s.worldScale;
+  ASSERT_GT(pastInDesignUnits, 0);
+  for (engine::Size size : {engine::Size{1920, 1080}, engine::Size{640, 400}, engine::Size{1280, 720}}) {
+    s.layoutPass(size);
+    EXPECT_GT(s.px, s.finishX) << size.width;
+    EXPECT_NEAR(s.px - s.examX, pastInDesignUnits * s.worldScale, 1e-6) << size.width;
+  }
+}
+
 TEST_F(GameStateTest, ThemesFollowTheLevelNumberUntilTheFileIsParsed) {
   std::string level = kLevel;
   level.replace(level.find("\"egypt\""), 7, "\"mesopotamia\"");

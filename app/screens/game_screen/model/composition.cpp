@@ -11,6 +11,7 @@
 #include "app/screens/game_screen/painter/game_painter.h"
 #include "engine/loop.h"
 #include "engine/text.h"
+#include "engine/ui.h"
 
 namespace orvanta {
 
@@ -68,6 +69,18 @@ void paintLoadingVeil(Canvas& c, engine::Size size) {
   c.drawPath(arc, Paint::stroke(kGold, kVeilSpinnerStroke));
 }
 
+// The veil of a load that failed for good: the message stands still where the spinner turned.
+void paintLoadFailure(Canvas& c, engine::Size size, const std::string& message) {
+  c.drawRect(Rect{0, 0, size.width, size.height}, Paint::fill(kBlack));
+  engine::TextStyle style;
+  style.size = std::clamp(size.height / 30, 12.0, 28.0);
+  style.color = kGold;
+  engine::TextOptions options;
+  options.align = engine::TextAlign::center;
+  const double margin = size.width * 0.1;
+  engine::drawTextIn(c, message, style, Rect{margin, 0, size.width - 2 * margin, size.height}, options, true);
+}
+
 }  // namespace
 
 namespace game_screen {
@@ -111,7 +124,9 @@ void GameEngineState::buildScene(engine::Frame& frame) {
 
   // The veil is opaque: the scene under it is not painted, so the frames shown while the level
   // loads cost next to nothing and leave the UI thread to the loading.
-  if (!spritesReady || !layoutReady) {
+  if (loadFailure) {
+    layer([&] { paintLoadFailure(c, size, *loadFailure); });
+  } else if (!spritesReady || !layoutReady) {
     layer([&] { paintLoadingVeil(c, size); });
   } else {
     c.drawRect(screen, Paint::fill(kBlack));

@@ -79,11 +79,18 @@ void GameEngineState::start() {
     if (!done) return;
     // A failed load goes to the error hooks; only a load that ended normally, on a screen still
     // shown, goes on.
-    if (done->error) return engine::reportUnhandled(done->error);
+    if (done->error) {
+      if (*alive) failLoading();
+      return engine::reportUnhandled(done->error);
+    }
     if (*alive) onLevelLoaded();
   });
 
   engine::unawaited(Music::I.play(game_screen::musicTrackFor(widget.levelInfo.number)));
+}
+
+void GameEngineState::failLoading() {
+  setState([this] { loadFailure = kLoadFailureText; });
 }
 
 void GameEngineState::onLevelLoaded() {
@@ -97,7 +104,10 @@ void GameEngineState::onLevelLoaded() {
   sprites.onDone([this, alive, loaded] {
     auto done = loaded.lock();
     if (!done) return;
-    if (done->error) return engine::reportUnhandled(done->error);
+    if (done->error) {
+      if (*alive) failLoading();
+      return engine::reportUnhandled(done->error);
+    }
     if (!*alive) return;
     // The override's sheets go over the base sheets the loader has just stored.
     appliedIdentity = std::nullopt;
@@ -134,10 +144,13 @@ void GameEngineState::layoutPass(engine::Size size) {
     std::set<std::string> scrollIds, artifactLabels;
     int hp, score, scrollsGot;
     double along, height;
+    // Design units past the exam point once the player stands beyond it (the exam is behind them).
+    std::optional<double> pastExam;
   };
   std::optional<Progress> kept;
   if (levelBuilt && worldScale > 0 && finishX > 0 && groundY != 0) {
-    Progress p{{}, {}, hp, score, scrollsGot, px / finishX, (groundY - (py + scaledSpriteH)) / groundY};
+    Progress p{{}, {}, hp, score, scrollsGot, px / finishX, (groundY - (py + scaledSpriteH)) / groundY, {}};
+    if (px > examX) p.pastExam = (px - examX) / worldScale;
     for (auto& s : scrolls)
       if (s && s->collected) p.scrollIds.insert(s->id);
     for (auto& a : artifacts)
@@ -170,6 +183,8 @@ void GameEngineState::layoutPass(engine::Size size) {
 
   if (!kept) return;
   px = std::clamp(kept->along * finishX, std::min(playerStartX, finishX), finishX);
+  // Clamping to the finish would put a player who passed the exam before its point again.
+  if (kept->pastExam) px = examX + *kept->pastExam * worldScale;
   py = groundY - kept->height * groundY - scaledSpriteH;
   hp = kept->hp;
   score = kept->score;

@@ -101,6 +101,10 @@ class GameEngineState : public engine::Screen {
   void layoutPass(engine::Size size);
   // What runs once the catalogue, the level file and the question pool are in.
   void onLevelLoaded();
+  // The level or a required picture failed for good: the veil says so in place of the spinner.
+  void failLoading();
+  static constexpr const char* kLoadFailureText =
+      "Уровень не загрузился: не хватает файлов игры. Нажмите «Выйти», чтобы вернуться на карту.";
   bool disposed() const { return disposed_; }
 
   // ---- layout and scale ----
@@ -193,6 +197,9 @@ class GameEngineState : public engine::Screen {
   double fernZoom = 1, papyrusZoom = 1, reedZoom = 1, oleandrZoom = 1, sugarCaneZoom = 1;
   double fernHalfPeriod = 0.4;
   bool spritesReady = false;
+  // Set when the level or a required picture could not be loaded from any source: the veil then
+  // shows this instead of turning for ever, and the HUD's exit leaves the level.
+  std::optional<std::string> loadFailure;
 
   // ---- player ----
   double px = 80, py = 0;
