@@ -125,9 +125,7 @@ Color Image::pixel(int x, int y) const { return pixelOfSurface(surface_, x, y); 
 ImageRef decodePng(const std::vector<uint8_t>& bytes, const std::string& name) {
   // The decoder allocates the whole picture before it reads a row, so a few bytes of header could
   // claim gigabytes: the header's size is checked first. Chunks may precede the header chunk.
-  auto be32 = [&bytes](size_t at) {
-    return uint32_t{bytes[at]} << 24 | uint32_t{bytes[at + 1]} << 16 | uint32_t{bytes[at + 2]} << 8 | bytes[at + 3];
-  };
+  auto be32 = [&bytes](size_t at) { return bigEndian32(&bytes[at]); };
   for (uint64_t at = 8; at + 16 <= bytes.size(); at += 12 + uint64_t{be32(at)}) {
     if (std::memcmp(bytes.data() + at + 4, "IHDR", 4) != 0) continue;
     const uint64_t w = be32(at + 8), h = be32(at + 12);
