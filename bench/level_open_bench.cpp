@@ -18,6 +18,7 @@
 #include "engine/cairo_canvas.h"
 #include "engine/log.h"
 #include "engine/loop.h"
+#include "engine/runtime.h"
 #include "engine/ui.h"
 #include "tests/support/navigator_root.h"
 
@@ -77,6 +78,7 @@ int main(int argc, char** argv) {
   std::vector<std::string> only(argv + std::min(argc, 2), argv + argc);
   if (only.empty()) only.push_back("level1");
 
+  engine::limitAllocatorArenas();  // as the game's host does
   engine::setDebugPrintSink([](const std::string&) {});  // the game's diagnostics would hide the figures
   auto load = game_bundle::initGameAssets(pak);
   engine::loop().runUntil([&] { return load.isDone(); });

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 #include <dlfcn.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cstdio>
@@ -155,7 +158,14 @@ WindowBox fitWindowInto(WindowBox wanted, WindowBox usable) {
 
 void requestFullscreenToggle() { loop().post([] { toggleFullscreenNow(); }); }
 
+void limitAllocatorArenas() {
+#if defined(__GLIBC__)
+  mallopt(M_ARENA_MAX, 2);
+#endif
+}
+
 int runHost(const HostConfig& config) {
+  limitAllocatorArenas();
   // Fontconfig's first use reads the system configuration and the font caches: done beside the
   // window's creation instead of before the first frame. Joined before the app runs (and on every
   // early return), so fonts are used from the UI thread only.

@@ -22,6 +22,11 @@ struct HostConfig {
 // closed. Returns 1 when the window or the app cannot be started, else 0.
 int runHost(const HostConfig& config);
 
+// Keeps the C library's allocator to a few arenas: pictures decoded on the worker threads would
+// otherwise each leave their own arena's high-water mark, and the resident size would climb with
+// every level opened. Called by runHost before any thread starts.
+void limitAllocatorArenas();
+
 // Switches the window between framed and full screen (on the UI thread; safe to call any time).
 void requestFullscreenToggle();
 
