@@ -498,6 +498,7 @@ struct SdlAudioBackend::Impl : std::enable_shared_from_this<SdlAudioBackend::Imp
     opener = std::thread([this, weak] {
       const Mode decided = openDevice();
       mode = decided;
+      SDL_TLSCleanup();  // SDL's per-thread error state would outlive this thread
       loop().post([weak] {
         if (auto self = weak.lock()) self->reschedule();
       });
