@@ -339,6 +339,23 @@ void* lookupProgramSymbol(const std::string& symbol, std::string* error) {
   return sym;
 }
 
+void* openLibrary(const std::string& path, std::string* error) {
+  void* h = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (!h && error) {
+    const char* e = ::dlerror();
+    *error = e ? e : "dlopen failed";
+  }
+  return h;
+}
+
+void* librarySymbol(void* library, const char* name) { return library ? ::dlsym(library, name) : nullptr; }
+
+std::tm localTime(std::time_t t) {
+  std::tm out{};
+  ::localtime_r(&t, &out);
+  return out;
+}
+
 }  // namespace sys
 
 }  // namespace orvanta::engine

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ctime>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -65,6 +66,12 @@ std::string localeName();      // e.g. "ru_RU"
 Bytes secureRandom(size_t n);
 // Looks up a function exported by the running program; nullptr with the reason in error.
 void* lookupProgramSymbol(const std::string& symbol, std::string* error);
+// Loads a library by path (its dependencies from its own folder and the system); nullptr with the
+// reason in error.
+void* openLibrary(const std::string& path, std::string* error);
+void* librarySymbol(void* library, const char* name);
+// The broken-down local time of t (thread-safe).
+std::tm localTime(std::time_t t);
 }  // namespace sys
 
 }  // namespace orvanta::engine

@@ -1,7 +1,6 @@
 #include "engine/runtime.h"
 
 #include <SDL.h>
-#include <dlfcn.h>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -15,6 +14,7 @@
 #include "engine/cairo_canvas.h"
 #include "engine/library_file.h"
 #include "engine/loop.h"
+#include "engine/platform.h"
 #include "engine/text.h"
 #include "engine/ui.h"
 
@@ -92,6 +92,8 @@ struct Presenter {
   std::unique_ptr<CairoCanvas> canvas;
   int w = 0, h = 0;
   bool shown = false;
+  std::function<void()> onShown;      // once, after the first presented frame
+  std::function<void()> onPresented;  // after every presented frame
 
   void resize(int nw, int nh) {
     if (nw == w && nh == h && canvas) return;
@@ -116,10 +118,20 @@ struct Presenter {
     SDL_RenderPresent(renderer);
     if (!shown) {
       shown = true;
-      SDL_ShowWindow(gWindow);
+      if (onShown) onShown();
     }
+    if (onPresented) onPresented();
   }
 };
+
+void registerThemeFonts(const std::string& builtinDir);
+
+// The theme fonts registered and the text machinery warmed up (may run on another thread while
+// nothing else uses text).
+void prepareText(const std::string& builtinDir) {
+  registerThemeFonts(builtinDir);
+  warmUpText({"Underdog", "Material Icons"});
+}
 
 void registerThemeFonts(const std::string& builtinDir) {
   namespace stdfs = std::filesystem;
@@ -164,16 +176,192 @@ void limitAllocatorArenas() {
 #endif
 }
 
+// ---- the engine on one SDL window, shared by the Linux host and the Windows view ----
+
+struct EngineSession::Impl {
+  SDL_Window* window = nullptr;
+  Presenter presenter;
+  SDL_Cursor* arrow = nullptr;
+  SDL_Cursor* hand = nullptr;
+  SDL_Cursor* ibeam = nullptr;
+  Uint64 lastFrame = 0, lastFrameCost = 0;
+  bool started = false;
+  std::function<void()> onFirstFrame;
+  std::vector<std::function<void()>> nextFrame;
+
+  void resizeToWindow() {
+    int pw = 0, ph = 0;
+    SDL_GetRendererOutputSize(presenter.renderer, &pw, &ph);
+    presenter.resize(pw, ph);
+    stage().setSize(Size{double(pw), double(ph)});
+  }
+};
+
+EngineSession::EngineSession() : impl_(std::make_unique<Impl>()) {}
+
+EngineSession::~EngineSession() { stop(); }
+
+bool EngineSession::start(SDL_Window* window, const HostConfig& config, std::function<void()> onFirstFrame,
+                          bool textPrepared) {
+  Impl& d = *impl_;
+  d.window = window;
+  d.onFirstFrame = std::move(onFirstFrame);
+  Presenter& presenter = d.presenter;
+  presenter.renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
+  if (!presenter.renderer) presenter.renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  std::string appPath = (std::filesystem::path(config.dataDir) / config.appLibrary).string();
+  std::string loadError = presenter.renderer ? "" : SDL_GetError();
+  // A damaged app file fails here like a missing one: mapped as it is, it could end in a bus error.
+  if (presenter.renderer) {
+    const std::string defect = sharedLibraryDefect(appPath);
+    if (!defect.empty()) loadError = appPath + ": " + defect;
+  }
+  void* app = presenter.renderer && loadError.empty() ? sys::openLibrary(appPath, &loadError) : nullptr;
+  using Entry = void (*)(int, const char* const*);
+  Entry entry = app ? reinterpret_cast<Entry>(sys::librarySymbol(app, "orvanta_app_main")) : nullptr;
+  if (!entry) {
+    std::fprintf(stderr, "Failed to create view controller. %s\n", app ? "no app entry" : loadError.c_str());
+    if (presenter.renderer) SDL_DestroyRenderer(presenter.renderer);
+    presenter.renderer = nullptr;
+    return false;
+  }
+  d.started = true;
+  presenter.onShown = [&d] {
+    if (d.onFirstFrame) d.onFirstFrame();
+  };
+  presenter.onPresented = [&d] {
+    auto callbacks = std::move(d.nextFrame);
+    d.nextFrame.clear();
+    for (auto& c : callbacks) c();
+  };
+
+  gWakeEvent = SDL_RegisterEvents(1);
+  loop().setWakeHook([] {
+    SDL_Event ev{};
+    ev.type = gWakeEvent;
+    SDL_PushEvent(&ev);
+  });
+  BuiltinAssets::setInstanceRoot((std::filesystem::path(config.dataDir) / "builtin").string());
+  if (!textPrepared) prepareText((std::filesystem::path(config.dataDir) / "builtin").string());
+  if (config.registerPlugins) config.registerPlugins();
+
+  d.resizeToWindow();
+  loop().setFrameHandler([&presenter] { presenter.frame(); });
+
+  std::vector<const char*> argv;
+  for (auto& a : config.args) argv.push_back(a.c_str());
+  entry(int(argv.size()), argv.data());
+
+  d.arrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+  d.hand = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+  d.ibeam = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_IBEAM);
+  SDL_StartTextInput();
+  return true;
+}
+
+int EngineSession::waitMillis() const {
+  int timeout = 50;
+  if (loop().wantsFrame()) timeout = 1;
+  int64_t toTimer = loop().microsToNextTimer();
+  if (toTimer >= 0) timeout = std::min<int>(timeout, int(toTimer / 1000));
+  return std::max(0, timeout);
+}
+
+bool EngineSession::handleEvent(const SDL_Event& ev) {
+  Impl& d = *impl_;
+  switch (ev.type) {
+    case SDL_QUIT:
+      return false;
+    case SDL_WINDOWEVENT:
+      if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || ev.window.event == SDL_WINDOWEVENT_RESIZED) {
+        d.resizeToWindow();
+        loop().requestFrame();
+      } else if (ev.window.event == SDL_WINDOWEVENT_LEAVE) {
+        stage().pointerLeave();
+      } else if (ev.window.event == SDL_WINDOWEVENT_EXPOSED) {
+        loop().requestFrame();
+      }
+      break;
+    case SDL_MOUSEMOTION:
+      stage().pointerMove(Point{double(ev.motion.x), double(ev.motion.y)});
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+      stage().pointerDown(Point{double(ev.button.x), double(ev.button.y)}, ev.button.button == SDL_BUTTON_LEFT ? 1 : 2);
+      break;
+    case SDL_MOUSEBUTTONUP:
+      stage().pointerUp(Point{double(ev.button.x), double(ev.button.y)}, ev.button.button == SDL_BUTTON_LEFT ? 1 : 2);
+      break;
+    case SDL_MOUSEWHEEL: {
+      int mx = 0, my = 0;
+      SDL_GetMouseState(&mx, &my);
+      stage().scroll(Point{double(mx), double(my)}, -ev.wheel.preciseX * 40, -ev.wheel.preciseY * 40);
+      break;
+    }
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+      KeyEvent k;
+      k.type = ev.type == SDL_KEYUP ? KeyEventType::up : (ev.key.repeat ? KeyEventType::repeat : KeyEventType::down);
+      k.key = mapKey(ev.key.keysym.sym);
+      stage().key(k);
+      break;
+    }
+    case SDL_TEXTINPUT:
+      stage().textInput(ev.text.text);
+      break;
+    default:
+      break;
+  }
+  return true;
+}
+
+void EngineSession::tick() {
+  Impl& d = *impl_;
+  loop().runPending();
+  Uint64 now = SDL_GetPerformanceCounter();
+  const Uint64 freq = SDL_GetPerformanceFrequency();
+  // While workers read and decode for the app (a level loading), frames leave the UI thread at
+  // least as long as the last one took, for the continuations that start the next reads: a
+  // large window's frames would otherwise hold every step of the loading back by a frame.
+  Uint64 gap = freq * 8 / 1000;
+  if (loop().inFlightJobs() > 0) gap = std::max(gap, 2 * d.lastFrameCost);
+  if (loop().wantsFrame() && now - d.lastFrame >= gap) {
+    d.lastFrame = now;
+    loop().runFrame();
+    d.lastFrameCost = SDL_GetPerformanceCounter() - now;
+    Cursor c = stage().cursor();
+    SDL_SetCursor(c == Cursor::click ? d.hand : c == Cursor::text ? d.ibeam : d.arrow);
+  }
+}
+
+void EngineSession::afterNextFrame(std::function<void()> callback) {
+  impl_->nextFrame.push_back(std::move(callback));
+}
+
+void EngineSession::forceRedraw() { loop().requestFrame(); }
+
+void EngineSession::stop() {
+  Impl& d = *impl_;
+  if (!d.started) return;
+  d.started = false;
+  SDL_StopTextInput();
+  stage().reset();
+  loop().setFrameHandler(nullptr);
+  loop().setWakeHook(nullptr);
+  d.presenter.resize(0, 0);
+  SDL_FreeCursor(d.arrow);
+  SDL_FreeCursor(d.hand);
+  SDL_FreeCursor(d.ibeam);
+  SDL_DestroyRenderer(d.presenter.renderer);
+  d.presenter.renderer = nullptr;
+}
+
 int runHost(const HostConfig& config) {
   limitAllocatorArenas();
   // Fontconfig's first use reads the system configuration and the font caches: done beside the
   // window's creation instead of before the first frame. Joined before the app runs (and on every
   // early return), so fonts are used from the UI thread only.
   const std::string builtinDir = (std::filesystem::path(config.dataDir) / "builtin").string();
-  std::jthread textPreparation([builtinDir] {
-    registerThemeFonts(builtinDir);
-    warmUpText({"Underdog", "Material Icons"});
-  });
+  std::jthread textPreparation([builtinDir] { prepareText(builtinDir); });
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
     std::fprintf(stderr, "Failed to create view controller: %s\n", SDL_GetError());
     return 1;
@@ -195,141 +383,30 @@ int runHost(const HostConfig& config) {
     SDL_Quit();
     return 1;
   }
-  Presenter presenter;
-  presenter.renderer = SDL_CreateRenderer(gWindow, -1, SDL_RENDERER_PRESENTVSYNC);
-  if (!presenter.renderer) presenter.renderer = SDL_CreateRenderer(gWindow, -1, SDL_RENDERER_SOFTWARE);
-  std::string appPath = (std::filesystem::path(config.dataDir) / config.appLibrary).string();
-  // A damaged app file fails here like a missing one: mapped as it is, it could end in a bus error.
-  std::string defect = presenter.renderer ? sharedLibraryDefect(appPath) : std::string();
-  void* app = presenter.renderer && defect.empty() ? dlopen(appPath.c_str(), RTLD_NOW | RTLD_LOCAL) : nullptr;
-  using Entry = void (*)(int, const char* const*);
-  Entry entry = app ? reinterpret_cast<Entry>(dlsym(app, "orvanta_app_main")) : nullptr;
-  if (!entry) {
-    const char* loaderError = app || !defect.empty() ? nullptr : dlerror();
-    std::string why = app                ? "no app entry"
-                      : !defect.empty() ? appPath + ": " + defect
-                                        : loaderError ? loaderError : "";
-    std::fprintf(stderr, "Failed to create view controller. %s\n", why.c_str());
-    if (presenter.renderer) SDL_DestroyRenderer(presenter.renderer);
-    SDL_DestroyWindow(gWindow);
-    gWindow = nullptr;
-    SDL_Quit();
-    return 1;
-  }
-
-  gWakeEvent = SDL_RegisterEvents(1);
-  loop().setWakeHook([] {
-    SDL_Event ev{};
-    ev.type = gWakeEvent;
-    SDL_PushEvent(&ev);
-  });
-  BuiltinAssets::setInstanceRoot((std::filesystem::path(config.dataDir) / "builtin").string());
-  textPreparation.join();
-  if (config.registerPlugins) config.registerPlugins();
-
-  int pw = 0, ph = 0;
-  SDL_GetRendererOutputSize(presenter.renderer, &pw, &ph);
-  presenter.resize(pw, ph);
-  stage().setSize(Size{double(pw), double(ph)});
-  loop().setFrameHandler([&presenter] { presenter.frame(); });
-
-  std::vector<const char*> argv;
-  for (auto& a : config.args) argv.push_back(a.c_str());
-  entry(int(argv.size()), argv.data());
-
-  SDL_Cursor* arrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
-  SDL_Cursor* hand = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
-  SDL_Cursor* ibeam = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_IBEAM);
-  SDL_StartTextInput();
-  bool running = true;
-  Uint64 lastFrame = 0, lastFrameCost = 0;
-  const Uint64 freq = SDL_GetPerformanceFrequency();
-  while (running) {
-    int timeout = 50;
-    if (loop().wantsFrame()) timeout = 1;
-    int64_t toTimer = loop().microsToNextTimer();
-    if (toTimer >= 0) timeout = std::min<int>(timeout, int(toTimer / 1000));
-    SDL_Event ev;
-    if (SDL_WaitEventTimeout(&ev, std::max(0, timeout))) {
-      do {
-        switch (ev.type) {
-          case SDL_QUIT:
-            running = false;
-            break;
-          case SDL_WINDOWEVENT:
-            if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || ev.window.event == SDL_WINDOWEVENT_RESIZED) {
-              SDL_GetRendererOutputSize(presenter.renderer, &pw, &ph);
-              presenter.resize(pw, ph);
-              stage().setSize(Size{double(pw), double(ph)});
-              loop().requestFrame();
-            } else if (ev.window.event == SDL_WINDOWEVENT_LEAVE) {
-              stage().pointerLeave();
-            } else if (ev.window.event == SDL_WINDOWEVENT_EXPOSED) {
-              loop().requestFrame();
-            }
-            break;
-          case SDL_MOUSEMOTION:
-            stage().pointerMove(Point{double(ev.motion.x), double(ev.motion.y)});
-            break;
-          case SDL_MOUSEBUTTONDOWN:
-            stage().pointerDown(Point{double(ev.button.x), double(ev.button.y)},
-                                ev.button.button == SDL_BUTTON_LEFT ? 1 : 2);
-            break;
-          case SDL_MOUSEBUTTONUP:
-            stage().pointerUp(Point{double(ev.button.x), double(ev.button.y)},
-                              ev.button.button == SDL_BUTTON_LEFT ? 1 : 2);
-            break;
-          case SDL_MOUSEWHEEL: {
-            int mx = 0, my = 0;
-            SDL_GetMouseState(&mx, &my);
-            stage().scroll(Point{double(mx), double(my)}, -ev.wheel.preciseX * 40, -ev.wheel.preciseY * 40);
-            break;
-          }
-          case SDL_KEYDOWN:
-          case SDL_KEYUP: {
-            KeyEvent k;
-            k.type = ev.type == SDL_KEYUP ? KeyEventType::up
-                                          : (ev.key.repeat ? KeyEventType::repeat : KeyEventType::down);
-            k.key = mapKey(ev.key.keysym.sym);
-            stage().key(k);
-            break;
-          }
-          case SDL_TEXTINPUT:
-            stage().textInput(ev.text.text);
-            break;
-          default:
-            break;
+  int result = 0;
+  {
+    EngineSession session;
+    textPreparation.join();
+    // The window stays hidden until the app's first frame is drawn.
+    if (!session.start(gWindow, config, [] { SDL_ShowWindow(gWindow); }, /*textPrepared=*/true)) {
+      result = 1;
+    } else {
+      bool running = true;
+      while (running) {
+        SDL_Event ev;
+        if (SDL_WaitEventTimeout(&ev, session.waitMillis())) {
+          do {
+            running = session.handleEvent(ev);
+          } while (running && SDL_PollEvent(&ev));
         }
-      } while (running && SDL_PollEvent(&ev));
-    }
-    loop().runPending();
-    Uint64 now = SDL_GetPerformanceCounter();
-    // While workers read and decode for the app (a level loading), frames leave the UI thread at
-    // least as long as the last one took, for the continuations that start the next reads: a
-    // large window's frames would otherwise hold every step of the loading back by a frame.
-    Uint64 gap = freq * 8 / 1000;
-    if (loop().inFlightJobs() > 0) gap = std::max(gap, 2 * lastFrameCost);
-    if (loop().wantsFrame() && now - lastFrame >= gap) {
-      lastFrame = now;
-      loop().runFrame();
-      lastFrameCost = SDL_GetPerformanceCounter() - now;
-      Cursor c = stage().cursor();
-      SDL_SetCursor(c == Cursor::click ? hand : c == Cursor::text ? ibeam : arrow);
+        session.tick();
+      }
     }
   }
-  SDL_StopTextInput();
-  stage().reset();
-  loop().setFrameHandler(nullptr);
-  loop().setWakeHook(nullptr);
-  presenter.resize(0, 0);
-  SDL_FreeCursor(arrow);
-  SDL_FreeCursor(hand);
-  SDL_FreeCursor(ibeam);
-  SDL_DestroyRenderer(presenter.renderer);
   SDL_DestroyWindow(gWindow);
   gWindow = nullptr;
   SDL_Quit();
-  return 0;
+  return result;
 }
 
 }  // namespace orvanta::engine

@@ -3,8 +3,12 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
+
+struct SDL_Window;
+union SDL_Event;
 
 namespace orvanta::engine {
 
@@ -38,6 +42,35 @@ struct WindowBox {
 // The wanted window moved and shrunk as little as needed to lie inside the display's usable area;
 // unchanged where it fits. An empty area changes nothing.
 WindowBox fitWindowInto(WindowBox wanted, WindowBox usable);
+
+// The engine running on one SDL window: the renderer, the loaded app, the stage and the loop. The
+// Linux host drives it from SDL's event queue; the Windows view from its window's messages.
+class EngineSession {
+ public:
+  EngineSession();
+  ~EngineSession();
+  EngineSession(const EngineSession&) = delete;
+  EngineSession& operator=(const EngineSession&) = delete;
+  // Loads the app from the data folder and runs its entry with the arguments. onFirstFrame runs
+  // once, after the first frame is presented. False (with the reason on stderr) when the renderer
+  // or the app cannot be started.
+  // textPrepared: the caller already registered the theme fonts (prepareText).
+  bool start(SDL_Window* window, const HostConfig& config, std::function<void()> onFirstFrame,
+             bool textPrepared = false);
+  // How long the driver may sleep before the next tick.
+  int waitMillis() const;
+  // One SDL event; false on the quit event.
+  bool handleEvent(const SDL_Event& event);
+  // Pending work, timers and a frame when one is due.
+  void tick();
+  void afterNextFrame(std::function<void()> callback);
+  void forceRedraw();
+  void stop();
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
 
 // DPI scale of the display nearest a point (1 when unknown).
 double displayScaleAt(int x, int y);

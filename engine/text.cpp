@@ -190,6 +190,11 @@ bool registerFontFile(const std::string& path) {
   return true;
 }
 
+void reloadSystemFonts() {
+  FcInitBringUptoDate();
+  fonts().reload();
+}
+
 void addFamilyAlias(const std::string& requested, const std::string& actual) {
   fonts().aliases[requested] = actual;
 }

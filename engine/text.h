@@ -69,6 +69,8 @@ class TextLayout {
 // Registers a font file for the process (the theme font); family aliases map a requested family
 // (e.g. "Underdog") to the family the file provides. Returns false when the file cannot be added.
 bool registerFontFile(const std::string& path);
+// Re-reads the installed fonts (after the system reports a font added or removed).
+void reloadSystemFonts();
 void addFamilyAlias(const std::string& requested, const std::string& actual);
 // The family name actually used for a requested one.
 std::string resolveFamily(const std::string& requested);

@@ -43,8 +43,7 @@ engine::WallTime now() { return engine::loop().clock().wallNow(); }
 // "YYYY-MM-DD HH:MM:SS" in local time.
 std::string stamp(engine::WallTime t) {
   std::time_t secs = std::chrono::system_clock::to_time_t(t);
-  std::tm local{};
-  localtime_r(&secs, &local);
+  std::tm local = engine::sys::localTime(secs);
   char rest[32];
   std::snprintf(rest, sizeof rest, "-%02d-%02d %02d:%02d:%02d", local.tm_mon + 1, local.tm_mday, local.tm_hour,
                 local.tm_min, local.tm_sec);

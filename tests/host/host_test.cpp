@@ -29,8 +29,9 @@ std::string slurp(const fs::path& p) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-// Starts the program with HOME at `home`, its output going to `out`.
-pid_t launch(const fs::path& program, const std::string& home, const fs::path& out) {
+// Starts the program with HOME at `home`, its output going to `out`, with the given arguments.
+pid_t launch(const fs::path& program, const std::string& home, const fs::path& out,
+             const std::vector<std::string>& args = {}) {
   pid_t pid = fork();
   if (pid == 0) {
     setenv("HOME", home.c_str(), 1);
@@ -40,20 +41,24 @@ pid_t launch(const fs::path& program, const std::string& home, const fs::path& o
     FILE* f = freopen(out.c_str(), "w", stdout);
     (void)f;
     dup2(fileno(stdout), fileno(stderr));
-    execl(program.c_str(), program.c_str(), (char*)nullptr);
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    execv(program.c_str(), argv.data());
     _exit(127);
   }
   return pid;
 }
 
-// Starts the program with a fresh HOME; when `until` appears in the journal (or the program ends by
-// itself), asks it to quit and collects its exit code and output.
-ProgramRun start(const fs::path& program, const std::string& home, const std::string& until) {
+// Starts the program with a fresh HOME; when `until` appears in the journal (or in `watched`), or
+// the program ends by itself, asks it to quit and collects its exit code and output.
+ProgramRun start(const fs::path& program, const std::string& home, const std::string& until,
+                 const std::vector<std::string>& args = {}, const fs::path& watched = {}) {
   fs::path out = fs::path(home) / "out.txt";
-  pid_t pid = launch(program, home, out);
+  pid_t pid = launch(program, home, out, args);
   ProgramRun r;
   int status = 0;
-  fs::path journal = fs::path(home) / "orvanta_game" / "crash.log";
+  fs::path journal = watched.empty() ? fs::path(home) / "orvanta_game" / "crash.log" : watched;
   for (int i = 0; i < 600; ++i) {  // up to a minute for a loaded machine
     if (waitpid(pid, &status, WNOHANG) == pid) {
       r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -2;
@@ -90,6 +95,28 @@ TEST(HostTest, AProgramOfAnotherNameRunsWithoutTheSwitch) {
   ProgramRun r = start(dir / "other_game", home.path(), "ЗАПУСК");
   EXPECT_EQ(r.exitCode, 0) << r.output;
   EXPECT_NE(r.output.find("Error loading fullscreen function: "), std::string::npos) << r.output;
+}
+
+TEST(HostTest, TheArgumentsReachTheAppsEntryAsGiven) {
+  orvanta::testing::TempHome home;
+  fs::path dir = fs::path(home.path()) / "bin";
+  fs::create_directories(dir / "data");
+  fs::copy_file(fs::path(ORVANTA_BUILD_DIR) / "orvanta_game", dir / "orvanta_game");
+  fs::copy_file(fs::path(ORVANTA_BUILD_DIR) / "libengine.so", dir / "libengine.so");
+  fs::copy_file(fs::path(ORVANTA_BUILD_DIR) / "probe" / "data" / "app.so", dir / "data" / "app.so");
+  struct Case {
+    std::vector<std::string> args;
+    std::string written;
+  };
+  const Case cases[] = {
+      {{}, "0\n"},
+      {{"Привет, мир", "", "ёж «ели»"}, "3\n[Привет, мир]\n[]\n[ёж «ели»]\n"},
+  };
+  for (const Case& c : cases) {
+    fs::remove(dir / "data" / "args.txt");
+    start(dir / "orvanta_game", home.path(), "\n", c.args, dir / "data" / "args.txt");
+    EXPECT_EQ(slurp(dir / "data" / "args.txt"), c.written);
+  }
 }
 
 // A second start on the same user data folder says so in Russian and leaves, touching no file of
