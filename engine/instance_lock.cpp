@@ -5,7 +5,11 @@
 
 #include "engine/platform.h"
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+
+#include "engine/platform_win.h"
+#else
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -22,6 +26,21 @@ InstanceLock acquireInstanceLock(const std::string& path) {
   const int why = errno;
   ::close(fd);
   return why == EWOULDBLOCK ? InstanceLock::busy : InstanceLock::error;
+}
+#else
+InstanceLock acquireInstanceLock(const std::string& path) {
+  // Others may open the file (a second start must get as far as asking for the lock); the lock
+  // itself is exclusive and goes with the handle, which stays open for the process' life.
+  HANDLE file = CreateFileW(win::widen(path).c_str(), GENERIC_READ | GENERIC_WRITE,
+                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return InstanceLock::error;
+  OVERLAPPED at{};
+  if (LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &at))
+    return InstanceLock::held;
+  const DWORD why = GetLastError();
+  CloseHandle(file);
+  return why == ERROR_LOCK_VIOLATION || why == ERROR_IO_PENDING ? InstanceLock::busy : InstanceLock::error;
 }
 #endif
 

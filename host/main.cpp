@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/instance_lock.h"
 #include "engine/platform.h"
 #include "engine/plugins.h"
 #include "engine/runtime.h"
+#include "host/single_copy.h"
 
 // The one export the app binds by name. No exception may cross it.
 extern "C" __attribute__((visibility("default"))) void ToggleFullscreen() {
@@ -21,27 +21,9 @@ extern "C" __attribute__((visibility("default"))) void ToggleFullscreen() {
   }
 }
 
-namespace {
-
-// Two copies on one user data folder would overwrite each other's progress and journal.
-bool anotherCopyHasTheDataFolder() {
-  const std::string folder = orvanta::engine::userDataFolder();
-  std::error_code ec;
-  std::filesystem::create_directories(folder, ec);
-  const std::string lock = (std::filesystem::path(folder) / "orvanta_game.lock").string();
-  return orvanta::engine::acquireInstanceLock(lock) == orvanta::engine::InstanceLock::busy;
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
-  if (anotherCopyHasTheDataFolder()) {
-    const char* text = "Игра «Орванта» уже запущена. Переключитесь на её окно.";
-    std::fprintf(stderr, "%s\n", text);
-    // Without a display (or a message box) the line above is the whole answer.
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Орванта", text, nullptr);
-    return 1;
-  }
+  // Two copies on one user data folder would overwrite each other's progress and journal.
+  if (orvanta::host::refuseSecondCopy()) return 1;
   orvanta::engine::HostConfig config;
   std::filesystem::path program = orvanta::engine::sys::runningProgramPath();
   config.dataDir = (program.parent_path() / "data").string();

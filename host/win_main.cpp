@@ -13,6 +13,7 @@
 
 #include "engine/platform.h"
 #include "engine/platform_win_view.h"
+#include "host/single_copy.h"
 #include "host/win_args.h"
 #include "host/win_window.h"
 
@@ -50,6 +51,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     if (_fileno(stdout) < 0) freopen_s(&unused, "CONOUT$", "w", stdout);
     if (_fileno(stderr) < 0) freopen_s(&unused, "CONOUT$", "w", stderr);
   }
+  // Two copies on one user data folder would overwrite each other's progress and journal.
+  if (orvanta::host::refuseSecondCopy()) return 1;
   CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
 
   orvanta::engine::HostConfig project;

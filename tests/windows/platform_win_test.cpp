@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/instance_lock.h"
 #include "engine/platform.h"
 #include "engine/platform_win.h"
 
@@ -132,6 +133,16 @@ TEST_F(WinPlatformTest, FoldersAndPathPartsWithCyrillicNames) {
   EXPECT_EQ(fs::readText(file + ".копия"), "x");
   fs::remove(file + ".копия");
   EXPECT_FALSE(fs::exists(file + ".копия"));
+}
+
+// The lock goes with the handle: a second ask, even from this process, finds the folder taken.
+TEST_F(WinPlatformTest, TheInstanceLockIsTakenOnceAndBadPlacesAreErrors) {
+  const std::string lock = root + "\\Игра.lock";
+  EXPECT_EQ(acquireInstanceLock(lock), InstanceLock::held);
+  EXPECT_EQ(acquireInstanceLock(lock), InstanceLock::busy);
+  fs::createDirectories(root + "\\folder");
+  EXPECT_EQ(acquireInstanceLock(root + "\\missing\\game.lock"), InstanceLock::error);
+  EXPECT_EQ(acquireInstanceLock(root + "\\folder"), InstanceLock::error);
 }
 
 TEST(WinSys, TheRunningProgramIsThisExecutable) {
