@@ -1,5 +1,6 @@
 #include "engine/blur.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -88,6 +89,48 @@ void gaussianA8(uint8_t* plane, uint8_t* scratch, int width, int height, int str
   boxV(scratch, plane, width, height, stride, r0, acc);
   boxV(plane, scratch, width, height, stride, r1, acc);
   boxV(scratch, plane, width, height, stride, r2, acc);
+}
+
+void stretchA8(const uint8_t* src, int width, int height, int stride, uint8_t* dst, int dstWidth, int dstHeight,
+               int dstStride, int cell, std::vector<uint16_t>& rows) {
+  if (width <= 0 || height <= 0 || dstWidth <= 0 || dstHeight <= 0 || cell < 1) return;
+  dstWidth = std::min(dstWidth, width * cell);
+  dstHeight = std::min(dstHeight, height * cell);
+  // Output pixel X samples the source at (X + 0.5) / cell - 0.5: between pixels i and i + 1 with
+  // weight f of i + 1 (in 256ths). The weights repeat every cell pixels.
+  struct Tap {
+    int i;       // left source pixel, -1 before the first
+    uint16_t f;  // weight of pixel i + 1, 0..256
+  };
+  auto tapOf = [cell](int X) {
+    const int num = 2 * X + 1 - cell;  // 2 * cell * position, in source pixels
+    const int i = num >= 0 ? num / (2 * cell) : -1;
+    const int rest = num - i * 2 * cell;
+    return Tap{i, uint16_t((rest * 256 + cell) / (2 * cell))};
+  };
+  auto at = [](const uint8_t* row, int i, int n) -> uint32_t { return i >= 0 && i < n ? row[i] : 0; };
+
+  // Horizontally into 8.8 fixed-point rows, then vertically into dst.
+  rows.resize(size_t(dstWidth) * size_t(height));
+  for (int y = 0; y < height; ++y) {
+    const uint8_t* s = src + size_t(y) * stride;
+    uint16_t* o = rows.data() + size_t(y) * dstWidth;
+    for (int X = 0; X < dstWidth; ++X) {
+      const Tap t = tapOf(X);
+      o[X] = uint16_t(at(s, t.i, width) * (256 - t.f) + at(s, t.i + 1, width) * t.f);
+    }
+  }
+  for (int Y = 0; Y < dstHeight; ++Y) {
+    const Tap t = tapOf(Y);
+    const uint16_t* a = t.i >= 0 ? rows.data() + size_t(t.i) * dstWidth : nullptr;
+    const uint16_t* b = t.i + 1 < height ? rows.data() + size_t(t.i + 1) * dstWidth : nullptr;
+    const uint32_t wa = 256 - t.f, wb = t.f;
+    uint8_t* o = dst + size_t(Y) * dstStride;
+    for (int X = 0; X < dstWidth; ++X) {
+      const uint32_t v = (a ? a[X] * wa : 0) + (b ? b[X] * wb : 0);
+      o[X] = uint8_t((v + 32768) >> 16);
+    }
+  }
 }
 
 }  // namespace orvanta::engine::blur

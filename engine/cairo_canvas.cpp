@@ -145,6 +145,12 @@ void addStops(cairo_pattern_t* pat, const std::vector<Color>& colors, const std:
 
 }  // namespace
 
+int blurCell(double sigma) {
+  // Four cells per sigma keep the coarse mask within a few levels of the full-size one.
+  if (!(sigma > 0) || !std::isfinite(sigma)) return 1;
+  return int(std::clamp(std::floor(sigma / 3), 1.0, double(kMaxBlurCell)));
+}
+
 CairoCanvas::CairoCanvas(int width, int height)
     : CairoCanvas(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(width, 0), std::max(height, 0))) {
   cairo_surface_destroy(surface_);  // the delegated constructor took its own reference
@@ -280,32 +286,49 @@ void CairoCanvas::drawBlurred(Rect dev, double sigma, Render&& render) {
   Rect clip = toDevice(cr_, cx1, cy1, cx2, cy2).inflated(pad);
   Rect region = dev.inflated(pad).intersect(clip);
   if (region.isEmpty()) return;
-  int rx = int(std::floor(region.left())), ry = int(std::floor(region.top()));
-  int w = int(std::ceil(region.right())) - rx, h = int(std::ceil(region.bottom())) - ry;
-  if (w <= 0 || h <= 0) return;
-  int stride = cairo_format_stride_for_width(CAIRO_FORMAT_A8, w);
-  size_t bytes = size_t(stride) * size_t(h);
+  // A wide blur leaves no detail finer than a fraction of sigma, so its mask is drawn and blurred
+  // on a coarser grid, then stretched smoothly over the region.
+  const int cell = blurCell(sigma);
+  const int rx = int(std::floor(region.left())), ry = int(std::floor(region.top()));
+  const int fullW = int(std::ceil(region.right())) - rx, fullH = int(std::ceil(region.bottom())) - ry;
+  if (fullW <= 0 || fullH <= 0) return;
+  const int w = (fullW + cell - 1) / cell, h = (fullH + cell - 1) / cell;
+  const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_A8, w);
+  const size_t bytes = size_t(stride) * size_t(h);
   if (blurA_.size() < bytes) blurA_.resize(bytes), blurB_.resize(bytes);
   std::memset(blurA_.data(), 0, bytes);
 
-  cairo_surface_t* mask = cairo_image_surface_create_for_data(blurA_.data(), CAIRO_FORMAT_A8, w, h, stride);
-  cairo_t* m = cairo_create(mask);
-  cairo_matrix_t ctm;
+  cairo_surface_t* coarse = cairo_image_surface_create_for_data(blurA_.data(), CAIRO_FORMAT_A8, w, h, stride);
+  cairo_t* m = cairo_create(coarse);
+  cairo_matrix_t ctm, shrink;
   cairo_get_matrix(cr_, &ctm);
   ctm.x0 -= rx;
   ctm.y0 -= ry;
+  cairo_matrix_init_scale(&shrink, 1.0 / cell, 1.0 / cell);
+  cairo_matrix_multiply(&ctm, &ctm, &shrink);
   cairo_set_matrix(m, &ctm);
   cairo_set_antialias(m, cairo_get_antialias(cr_));
   render(m);
   cairo_destroy(m);
-  cairo_surface_flush(mask);
-  blur::gaussianA8(blurA_.data(), blurB_.data(), w, h, stride, sigma);
-  cairo_surface_mark_dirty(mask);
+  cairo_surface_flush(coarse);
+  cairo_surface_destroy(coarse);
+  blur::gaussianA8(blurA_.data(), blurB_.data(), w, h, stride, sigma / cell);
+
+  uint8_t* plane = blurA_.data();
+  int planeStride = stride;
+  if (cell > 1) {
+    planeStride = cairo_format_stride_for_width(CAIRO_FORMAT_A8, fullW);
+    const size_t fullBytes = size_t(planeStride) * size_t(fullH);
+    if (blurFull_.size() < fullBytes) blurFull_.resize(fullBytes);
+    blur::stretchA8(blurA_.data(), w, h, stride, blurFull_.data(), fullW, fullH, planeStride, cell, blurRows_);
+    plane = blurFull_.data();
+  }
+  cairo_surface_t* mask = cairo_image_surface_create_for_data(plane, CAIRO_FORMAT_A8, fullW, fullH, planeStride);
 
   cairo_save(cr_);
   cairo_identity_matrix(cr_);
   if (cairo_get_operator(cr_) == CAIRO_OPERATOR_DEST_IN) {
-    cairo_rectangle(cr_, rx, ry, w, h);
+    cairo_rectangle(cr_, rx, ry, fullW, fullH);
     cairo_clip(cr_);
   }
   cairo_mask_surface(cr_, mask, rx, ry);
@@ -409,16 +432,150 @@ void CairoCanvas::drawPath(const Path& path, const Paint& p) {
   });
 }
 
+namespace {
+
+// A picture drawn again and again at one size in whole device pixels is scaled once and then
+// copied: scaling on every frame costs several times a plain copy. Each picture keeps its copies
+// as user data of its surface, so they go with it.
+constexpr int kScaledCopySlots = 2;
+// Smaller pictures scale about as fast as they copy; larger copies would cost too much memory.
+constexpr double kMinScaledCopyPixels = 16384;
+constexpr double kMaxScaledCopyPixels = 3840.0 * 2160.0;
+
+struct ScaledKey {
+  Rect src;
+  int width = 0, height = 0;
+  cairo_filter_t filter = CAIRO_FILTER_NEAREST;
+  bool operator==(const ScaledKey& o) const {
+    return src.x == o.src.x && src.y == o.src.y && src.w == o.src.w && src.h == o.src.h && width == o.width &&
+           height == o.height && filter == o.filter;
+  }
+};
+
+struct ScaledCopies {
+  struct Slot {
+    ScaledKey key;
+    bool used = false;
+    cairo_surface_t* copy = nullptr;  // made the second time the key is asked for
+  };
+  Slot slots[kScaledCopySlots];
+  int next = 0;
+  ~ScaledCopies() {
+    for (Slot& s : slots)
+      if (s.copy) cairo_surface_destroy(s.copy);
+  }
+};
+
+const cairo_user_data_key_t kScaledCopiesKey{};
+
+// The picture's part `src` scaled to width x height exactly as a direct draw samples it. A copy
+// without a transparent pixel is kept without alpha, so drawing it is a plain copy.
+cairo_surface_t* makeScaledCopy(cairo_surface_t* picture, const ScaledKey& k) {
+  cairo_surface_t* argb = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, k.width, k.height);
+  cairo_t* cr = cairo_create(argb);
+  cairo_pattern_t* pat = cairo_pattern_create_for_surface(picture);
+  cairo_matrix_t m;
+  cairo_matrix_init(&m, k.src.w / k.width, 0, 0, k.src.h / k.height, k.src.x, k.src.y);
+  cairo_pattern_set_matrix(pat, &m);
+  cairo_pattern_set_filter(pat, k.filter);
+  cairo_pattern_set_extend(pat, CAIRO_EXTEND_PAD);
+  cairo_set_source(cr, pat);
+  cairo_pattern_destroy(pat);
+  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+  cairo_paint(cr);
+  cairo_destroy(cr);
+  cairo_surface_flush(argb);
+  if (cairo_surface_status(argb) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(argb);
+    return nullptr;
+  }
+  const uint8_t* data = cairo_image_surface_get_data(argb);
+  const int stride = cairo_image_surface_get_stride(argb);
+  bool opaque = true;
+  for (int y = 0; y < k.height && opaque; ++y) {
+    const uint32_t* row = reinterpret_cast<const uint32_t*>(data + size_t(y) * stride);
+    for (int x = 0; x < k.width; ++x)
+      if ((row[x] >> 24) != 0xFF) {
+        opaque = false;
+        break;
+      }
+  }
+  if (!opaque) return argb;
+  cairo_surface_t* rgb = cairo_image_surface_create(CAIRO_FORMAT_RGB24, k.width, k.height);
+  if (cairo_surface_status(rgb) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(rgb);
+    return argb;
+  }
+  cairo_surface_flush(rgb);
+  uint8_t* to = cairo_image_surface_get_data(rgb);
+  const int toStride = cairo_image_surface_get_stride(rgb);
+  for (int y = 0; y < k.height; ++y) std::memcpy(to + size_t(y) * toStride, data + size_t(y) * stride, size_t(k.width) * 4);
+  cairo_surface_mark_dirty(rgb);
+  cairo_surface_destroy(argb);
+  return rgb;
+}
+
+// The scaled copy for this key, or none when it is asked for the first time (a size seen once,
+// as in a zoom, is not worth a copy).
+cairo_surface_t* scaledCopy(cairo_surface_t* picture, const ScaledKey& key) {
+  auto* copies = static_cast<ScaledCopies*>(cairo_surface_get_user_data(picture, &kScaledCopiesKey));
+  if (!copies) {
+    copies = new ScaledCopies;
+    if (cairo_surface_set_user_data(picture, &kScaledCopiesKey, copies,
+                                    [](void* d) { delete static_cast<ScaledCopies*>(d); }) != CAIRO_STATUS_SUCCESS) {
+      delete copies;
+      return nullptr;
+    }
+  }
+  for (ScaledCopies::Slot& slot : copies->slots) {
+    if (!slot.used || !(slot.key == key)) continue;
+    if (!slot.copy) slot.copy = makeScaledCopy(picture, key);
+    return slot.copy;
+  }
+  ScaledCopies::Slot& slot = copies->slots[copies->next];
+  copies->next = (copies->next + 1) % kScaledCopySlots;
+  if (slot.copy) cairo_surface_destroy(slot.copy);
+  slot = {key, true, nullptr};
+  return nullptr;
+}
+
+bool wholePixel(double v) { return std::abs(v - std::round(v)) < 1e-7; }
+
+}  // namespace
+
 void CairoCanvas::drawImageRect(const Image& img, Rect src, Rect dst, const Paint& p) {
   if (!img.surface() || src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) return;
   double alpha = p.color.a();
   if (alpha <= 0 && !unbounded(p.blend) && p.blend != BlendMode::src && p.blend != BlendMode::clear) return;
-  cairo_pattern_t* pat = cairo_pattern_create_for_surface(img.surface());
   double sx = src.w / dst.w, sy = src.h / dst.h;
   cairo_matrix_t m;
   cairo_matrix_init(&m, sx, 0, 0, sy, src.x - dst.x * sx, src.y - dst.y * sy);
+  cairo_filter_t filter = toCairo(p.filter);
+  cairo_surface_t* picture = img.surface();
+
+  // Scaled without turning onto whole device pixels: the scaled copy, if there is one, drawn
+  // unscaled at the same place.
+  cairo_matrix_t ctm;
+  cairo_get_matrix(cr_, &ctm);
+  if (ctm.xy == 0 && ctm.yx == 0 && ctm.xx > 0 && ctm.yy > 0) {
+    const double left = ctm.xx * dst.x + ctm.x0, top = ctm.yy * dst.y + ctm.y0;
+    const double width = ctm.xx * dst.w, height = ctm.yy * dst.h;
+    const double pixels = width * height;
+    if ((width != src.w || height != src.h) && pixels >= kMinScaledCopyPixels && pixels <= kMaxScaledCopyPixels &&
+        wholePixel(left) && wholePixel(top) && wholePixel(width) && wholePixel(height)) {
+      const ScaledKey key{src, int(std::lround(width)), int(std::lround(height)), filter};
+      if (cairo_surface_t* copy = scaledCopy(picture, key)) {
+        picture = copy;
+        // Pattern space of the copy from user space: back to device pixels, then to the copy's corner.
+        cairo_matrix_init(&m, ctm.xx, 0, 0, ctm.yy, ctm.x0 - std::round(left), ctm.y0 - std::round(top));
+        filter = CAIRO_FILTER_NEAREST;
+      }
+    }
+  }
+
+  cairo_pattern_t* pat = cairo_pattern_create_for_surface(picture);
   cairo_pattern_set_matrix(pat, &m);
-  cairo_pattern_set_filter(pat, toCairo(p.filter));
+  cairo_pattern_set_filter(pat, filter);
   cairo_pattern_set_extend(pat, CAIRO_EXTEND_PAD);
   cairo_set_source(cr_, pat);
   cairo_pattern_destroy(pat);

@@ -11,6 +11,11 @@ typedef struct _cairo cairo_t;
 
 namespace orvanta::engine {
 
+// Blurred masks of a device sigma this size are made on a grid this many pixels per cell (1: full
+// size); the blur leaves no detail the coarser grid would lose.
+constexpr int kMaxBlurCell = 4;
+int blurCell(double sigma);
+
 class CairoCanvas : public Canvas {
  public:
   // A new transparent surface of this size, owned by the canvas.
@@ -85,7 +90,8 @@ class CairoCanvas : public Canvas {
   int width_ = 0, height_ = 0;
   std::vector<Saved> stack_;
   // Scratch planes for blurred masks, reused between draws.
-  std::vector<uint8_t> blurA_, blurB_;
+  std::vector<uint8_t> blurA_, blurB_, blurFull_;
+  std::vector<uint16_t> blurRows_;
 };
 
 }  // namespace orvanta::engine

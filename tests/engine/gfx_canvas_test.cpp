@@ -4,6 +4,10 @@
 #include <cmath>
 #include <cstdio>
 
+#include <cairo.h>
+
+#include <vector>
+
 #include "engine/blur.h"
 #include "engine/cairo_canvas.h"
 
@@ -283,6 +287,127 @@ TEST(BlurTest, BoxPassesFollowTheGaussianAcrossAnEdge) {
     EXPECT_EQ(row[edge - int(4 * sigma) - 1], 0) << "sigma " << sigma;
     EXPECT_EQ(row[edge + int(4 * sigma)], 255) << "sigma " << sigma;
   }
+}
+
+// A wide blur is made on a coarser grid: it must stay within 2 % (5 levels) of the full-size blur
+// of the same antialiased shape, everywhere, including its soft rim and at fractional places.
+TEST(CairoCanvasTest, CoarseBlurMatchesTheFullSizeBlur) {
+  struct Case {
+    const char* name;
+    bool disc;
+    Rect box;
+    double sigma, scale;
+  } cases[] = {
+      {"square, the smallest coarse sigma", false, {60.3, 70.6, 50, 40}, 6, 1},
+      {"square, three pixels a cell", false, {60.6, 70.2, 50, 40}, 9.5, 1},
+      {"disc", true, {50.5, 50.25, 60, 60}, 12, 1},
+      {"small disc under a wide blur", true, {90, 90, 8, 8}, 30, 1},
+      {"disc at the coarsest cell", true, {40.7, 60.2, 100, 80}, 40, 1},
+      {"square scaled up", false, {30.25, 30.5, 30, 30}, 6, 2},
+  };
+  for (const Case& k : cases) {
+    const int size = 240;
+    CairoCanvas c(size, size);
+    c.scale(k.scale, k.scale);
+    Paint p = Paint::fill(kBlue);
+    p.blurSigma = k.sigma;
+    if (k.disc)
+      c.drawOval(k.box, p);
+    else
+      c.drawRect(k.box, p);
+    c.flush();
+
+    // The reference: the shape's coverage at full size, blurred there.
+    std::vector<uint8_t> plane(size_t(size) * size), scratch(plane.size());
+    cairo_surface_t* mask = cairo_image_surface_create_for_data(plane.data(), CAIRO_FORMAT_A8, size, size, size);
+    cairo_t* m = cairo_create(mask);
+    cairo_scale(m, k.scale, k.scale);
+    if (k.disc) {
+      cairo_translate(m, k.box.center().x, k.box.center().y);
+      cairo_scale(m, k.box.w / 2, k.box.h / 2);
+      cairo_arc(m, 0, 0, 1, 0, 2 * M_PI);
+    } else {
+      cairo_rectangle(m, k.box.x, k.box.y, k.box.w, k.box.h);
+    }
+    cairo_fill(m);
+    cairo_destroy(m);
+    cairo_surface_flush(mask);
+    blur::gaussianA8(plane.data(), scratch.data(), size, size, size, k.sigma * k.scale);
+    cairo_surface_destroy(mask);
+
+    int worst = 0, peak = 0;
+    for (int y = 0; y < size; ++y)
+      for (int x = 0; x < size; ++x) {
+        const int got = c.pixel(x, y).alpha8(), want = plane[size_t(y) * size + x];
+        worst = std::max(worst, std::abs(got - want));
+        peak = std::max(peak, got);
+      }
+    EXPECT_LE(worst, 5) << k.name;
+    EXPECT_GT(peak, 0) << k.name;
+  }
+}
+
+// A picture drawn at one scaled size onto whole pixels again and again is drawn from a copy
+// scaled once; what lands on the canvas is the same as scaling it each time, for every filter,
+// part of the picture, opacity and picture with or without transparency.
+TEST(CairoCanvasTest, RepeatedScaledPictureDrawsTheSame) {
+  CairoCanvas art(97, 61);
+  Paint g;
+  g.shader = LinearGradient{{0, 0}, {97, 61}, {0xFFFF0000, 0xFF00FF00, 0xFF0000FF}, {}};
+  art.drawRect({0, 0, 97, 61}, g);
+  art.drawCircle({30, 30}, 12, Paint::fill(0xFFFFFFFF));
+  const ImageRef opaque = art.snapshot("opaque");
+  art.drawRect({70, 0, 27, 20}, [] {
+    Paint p = Paint::fill(0x00000000);
+    p.blend = BlendMode::src;
+    return p;
+  }());
+  const ImageRef holed = art.snapshot("holed");
+
+  struct Case {
+    const char* name;
+    ImageRef picture;
+    Rect src, dst;
+    FilterQuality filter;
+    double opacity, scale;
+  } cases[] = {
+      {"opaque, nearest", opaque, {0, 0, 97, 61}, {3, 5, 300, 200}, FilterQuality::none, 1, 1},
+      {"with a hole, smooth", holed, {0, 0, 97, 61}, {0, 0, 250, 160}, FilterQuality::high, 1, 1},
+      {"part of it, half transparent", opaque, {10, 5, 40, 30}, {7, 9, 200, 150}, FilterQuality::medium, 0.5, 1},
+      {"under a scale onto whole pixels", holed, {0, 0, 97, 61}, {1.5, 2, 120, 80}, FilterQuality::none, 1, 2},
+  };
+  for (const Case& k : cases) {
+    Paint p;
+    p.filter = k.filter;
+    p.color = Color(0xFF000000).withOpacity(k.opacity);
+    // The first canvas draws once (never a copy); the second draws three times, the last from the copy.
+    CairoCanvas once(320, 240), again(320, 240);
+    for (CairoCanvas* c : {&once, &again}) {
+      c->clear(0xFF202020);
+      c->scale(k.scale, k.scale);
+    }
+    once.drawImageRect(*k.picture, k.src, k.dst, p);
+    for (int i = 0; i < 3; ++i) {
+      again.clear(0xFF202020);
+      again.drawImageRect(*k.picture, k.src, k.dst, p);
+    }
+    int worst = 0;
+    for (int y = 0; y < 240; ++y)
+      for (int x = 0; x < 320; ++x) {
+        const Color a = once.pixel(x, y), b = again.pixel(x, y);
+        for (int shift : {24, 16, 8, 0})
+          worst = std::max(worst, std::abs(int(a.argb >> shift & 0xFF) - int(b.argb >> shift & 0xFF)));
+      }
+    EXPECT_LE(worst, 1) << k.name;
+  }
+  // Another size of the same picture afterwards is its own, not the copy made for the first.
+  CairoCanvas c(320, 240);
+  for (int i = 0; i < 3; ++i) c.drawImage(*opaque, {0, 0, 194, 122}, Paint());
+  c.clear(0x00000000);
+  c.drawImage(*opaque, {0, 0, 291, 183}, Paint());
+  c.drawImage(*opaque, {0, 0, 291, 183}, Paint());
+  EXPECT_EQ(c.pixel(290, 182), opaque->pixel(96, 60));
+  EXPECT_EQ(c.pixel(292, 184), Color(0));
 }
 
 TEST(CairoCanvasTest, SnapshotAndPngFile) {
