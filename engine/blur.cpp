@@ -108,16 +108,23 @@ void stretchA8(const uint8_t* src, int width, int height, int stride, uint8_t* d
     const int rest = num - i * 2 * cell;
     return Tap{i, uint16_t((rest * 256 + cell) / (2 * cell))};
   };
-  auto at = [](const uint8_t* row, int i, int n) -> uint32_t { return i >= 0 && i < n ? row[i] : 0; };
+  // The taps of every output column, and the source row padded with a 0 on each side so that
+  // pixels -1 and width read as 0.
+  static thread_local std::vector<Tap> taps;
+  static thread_local std::vector<uint8_t> padded;
+  taps.resize(size_t(dstWidth));
+  for (int X = 0; X < dstWidth; ++X) taps[X] = tapOf(X);
+  padded.assign(size_t(width) + 2, 0);
 
   // Horizontally into 8.8 fixed-point rows, then vertically into dst.
   rows.resize(size_t(dstWidth) * size_t(height));
   for (int y = 0; y < height; ++y) {
-    const uint8_t* s = src + size_t(y) * stride;
+    std::memcpy(padded.data() + 1, src + size_t(y) * stride, size_t(width));
+    const uint8_t* s = padded.data() + 1;
     uint16_t* o = rows.data() + size_t(y) * dstWidth;
     for (int X = 0; X < dstWidth; ++X) {
-      const Tap t = tapOf(X);
-      o[X] = uint16_t(at(s, t.i, width) * (256 - t.f) + at(s, t.i + 1, width) * t.f);
+      const Tap t = taps[X];
+      o[X] = uint16_t(s[t.i] * (256 - t.f) + s[t.i + 1] * t.f);
     }
   }
   for (int Y = 0; Y < dstHeight; ++Y) {
@@ -126,10 +133,12 @@ void stretchA8(const uint8_t* src, int width, int height, int stride, uint8_t* d
     const uint16_t* b = t.i + 1 < height ? rows.data() + size_t(t.i + 1) * dstWidth : nullptr;
     const uint32_t wa = 256 - t.f, wb = t.f;
     uint8_t* o = dst + size_t(Y) * dstStride;
-    for (int X = 0; X < dstWidth; ++X) {
-      const uint32_t v = (a ? a[X] * wa : 0) + (b ? b[X] * wb : 0);
-      o[X] = uint8_t((v + 32768) >> 16);
-    }
+    if (a && b)
+      for (int X = 0; X < dstWidth; ++X) o[X] = uint8_t((a[X] * wa + b[X] * wb + 32768) >> 16);
+    else if (a)
+      for (int X = 0; X < dstWidth; ++X) o[X] = uint8_t((a[X] * wa + 32768) >> 16);
+    else
+      for (int X = 0; X < dstWidth; ++X) o[X] = uint8_t((b[X] * wb + 32768) >> 16);
   }
 }
 

@@ -541,6 +541,88 @@ cairo_surface_t* scaledCopy(cairo_surface_t* picture, const ScaledKey& key) {
 
 bool wholePixel(double v) { return std::abs(v - std::round(v)) < 1e-7; }
 
+// Where a picture has any ink (alpha above 0), found once and kept with its surface; the whole
+// picture for surfaces without alpha or in another format.
+struct InkBounds {
+  Rect box;
+};
+const cairo_user_data_key_t kInkBoundsKey{};
+
+Rect inkBounds(cairo_surface_t* picture) {
+  if (auto* known = static_cast<InkBounds*>(cairo_surface_get_user_data(picture, &kInkBoundsKey))) return known->box;
+  const int w = cairo_image_surface_get_width(picture), h = cairo_image_surface_get_height(picture);
+  Rect box{0, 0, double(w), double(h)};
+  if (cairo_image_surface_get_format(picture) == CAIRO_FORMAT_ARGB32) {
+    cairo_surface_flush(picture);
+    const uint8_t* data = cairo_image_surface_get_data(picture);
+    const int stride = cairo_image_surface_get_stride(picture);
+    int l = w, t = h, r = 0, b = 0;
+    for (int y = 0; data && y < h; ++y) {
+      const uint32_t* row = reinterpret_cast<const uint32_t*>(data + size_t(y) * stride);
+      int first = -1, last = -1;
+      for (int x = 0; x < w; ++x)
+        if (row[x] >> 24) {
+          if (first < 0) first = x;
+          last = x;
+        }
+      if (first < 0) continue;
+      l = std::min(l, first), r = std::max(r, last + 1), t = std::min(t, y), b = y + 1;
+    }
+    if (data) box = r > l ? Rect::ltrb(l, t, r, b) : Rect{};
+  }
+  auto* made = new InkBounds{box};
+  if (cairo_surface_set_user_data(picture, &kInkBoundsKey, made, [](void* d) { delete static_cast<InkBounds*>(d); }) !=
+      CAIRO_STATUS_SUCCESS)
+    delete made;
+  return box;
+}
+
+// Modes in which a transparent source pixel leaves the canvas as it is.
+bool inkOnly(BlendMode b) {
+  return b == BlendMode::srcOver || b == BlendMode::plus || b == BlendMode::srcATop || b == BlendMode::multiply ||
+         b == BlendMode::screen;
+}
+
+// Device pixels a filled edge keeps from any sampled ink: its antialiased pixels and the
+// filter's reach then see only transparent pixels.
+constexpr double kInkMarginDevice = 3;
+
+void drawTurnedPicture(cairo_t* cr_, cairo_surface_t* picture, Rect fill, Rect src, Rect dst,
+                       const cairo_matrix_t& toPicture, cairo_filter_t filter, double alpha) {
+  // A turned rectangle is filled row by row, each row a composite of its own. When the part filled
+  // has transparent pixels all round it, the part alone (nothing outside it) is drawn over the
+  // whole-pixel box around its turned corners instead: one composite, the same pixels.
+  const double sx = src.w / dst.w, sy = src.h / dst.h;
+  const Rect part = Rect::ltrb(src.x + (fill.left() - dst.x) * sx, src.y + (fill.top() - dst.y) * sy,
+                               src.x + (fill.right() - dst.x) * sx, src.y + (fill.bottom() - dst.y) * sy);
+  const double px = std::round(part.x), py = std::round(part.y);
+  cairo_surface_t* alone = cairo_surface_create_for_rectangle(picture, px, py, std::round(part.right()) - px,
+                                                              std::round(part.bottom()) - py);
+  cairo_pattern_t* pat = cairo_pattern_create_for_surface(alone);
+  cairo_surface_destroy(alone);
+  cairo_matrix_t m = toPicture;
+  m.x0 -= px;
+  m.y0 -= py;
+  cairo_pattern_set_matrix(pat, &m);
+  cairo_pattern_set_filter(pat, filter);
+  cairo_pattern_set_extend(pat, CAIRO_EXTEND_NONE);
+  cairo_set_source(cr_, pat);
+  cairo_pattern_destroy(pat);
+  const Rect box = toDevice(cr_, fill.left(), fill.top(), fill.right(), fill.bottom());
+  const double l = std::floor(box.left()), t = std::floor(box.top());
+  cairo_save(cr_);
+  cairo_identity_matrix(cr_);
+  cairo_rectangle(cr_, l, t, std::ceil(box.right()) - l, std::ceil(box.bottom()) - t);
+  if (alpha >= 1) {
+    cairo_fill(cr_);
+  } else {
+    cairo_clip(cr_);
+    cairo_paint_with_alpha(cr_, alpha);
+  }
+  cairo_restore(cr_);
+  cairo_set_source_rgb(cr_, 0, 0, 0);
+}
+
 }  // namespace
 
 void CairoCanvas::drawImageRect(const Image& img, Rect src, Rect dst, const Paint& p) {
@@ -573,17 +655,44 @@ void CairoCanvas::drawImageRect(const Image& img, Rect src, Rect dst, const Pain
     }
   }
 
+  // Only the part of the destination that can show ink is filled (with the same sampling): a
+  // sprite's transparent margins cost as much to blend as its figure.
+  Rect fill = dst;
+  bool ringed = false;  // the filled part has transparent pixels all round it inside src
+  if (inkOnly(p.blend)) {
+    const Rect ink = inkBounds(img.surface());
+    if (ink.isEmpty()) return;
+    if (ink.x > src.x || ink.y > src.y || ink.right() < src.right() || ink.bottom() < src.bottom()) {
+      const double devX = std::hypot(ctm.xx, ctm.yx) / sx, devY = std::hypot(ctm.xy, ctm.yy) / sy;
+      if (!(devX > 0) || !(devY > 0)) return;
+      const double mx = std::max(2.0, std::ceil(kInkMarginDevice / devX));
+      const double my = std::max(2.0, std::ceil(kInkMarginDevice / devY));
+      const Rect ringedBox = Rect::ltrb(ink.x - mx, ink.y - my, ink.right() + mx, ink.bottom() + my);
+      const Rect box = ringedBox.intersect(src);
+      if (box.isEmpty()) return;
+      ringed = box == ringedBox;
+      fill = Rect::ltrb(dst.x + (box.left() - src.x) / sx, dst.y + (box.top() - src.y) / sy,
+                        dst.x + (box.right() - src.x) / sx, dst.y + (box.bottom() - src.y) / sy);
+    }
+  }
+
+  cairo_set_operator(cr_, toCairo(p.blend));
+  setAntialias(cr_, p.antiAlias);
+  cairo_new_path(cr_);
+  const bool turned = ctm.xy != 0 || ctm.yx != 0;
+  if (turned && ringed && picture == img.surface()) {
+    drawTurnedPicture(cr_, picture, fill, src, dst, m, filter, alpha);
+    return;
+  }
+
   cairo_pattern_t* pat = cairo_pattern_create_for_surface(picture);
   cairo_pattern_set_matrix(pat, &m);
   cairo_pattern_set_filter(pat, filter);
   cairo_pattern_set_extend(pat, CAIRO_EXTEND_PAD);
   cairo_set_source(cr_, pat);
   cairo_pattern_destroy(pat);
-  cairo_set_operator(cr_, toCairo(p.blend));
-  setAntialias(cr_, p.antiAlias);
-  cairo_new_path(cr_);
   // Only the destination rectangle is touched, whatever the transform.
-  cairo_rectangle(cr_, dst.x, dst.y, dst.w, dst.h);
+  cairo_rectangle(cr_, fill.x, fill.y, fill.w, fill.h);
   if (alpha >= 1 && !unbounded(p.blend)) {
     cairo_fill(cr_);
   } else {
@@ -595,6 +704,7 @@ void CairoCanvas::drawImageRect(const Image& img, Rect src, Rect dst, const Pain
   // Drop the picture's reference now rather than at the next draw.
   cairo_set_source_rgb(cr_, 0, 0, 0);
 }
+
 
 void CairoCanvas::drawText(const TextLayout& layout, Point origin) {
   auto* pl = static_cast<PangoLayout*>(layout.native());

@@ -410,6 +410,88 @@ TEST(CairoCanvasTest, RepeatedScaledPictureDrawsTheSame) {
   EXPECT_EQ(c.pixel(292, 184), Color(0));
 }
 
+// Only the part of a picture that has ink is filled; what lands on the canvas must be what filling
+// the whole destination gives, under any turn, scale, filter, opacity and mirror.
+TEST(CairoCanvasTest, TransparentMarginsOfAPictureChangeNothing) {
+  CairoCanvas art(60, 50);
+  art.drawRect({20, 15, 18, 22}, Paint::fill(0xFFE03020));
+  art.drawCircle({30, 26}, 6, Paint::fill(0x8020C040));
+  const ImageRef margined = art.snapshot("margined");
+  const ImageRef empty = CairoCanvas(20, 20).snapshot("empty");
+
+  struct Case {
+    const char* name;
+    ImageRef picture;
+    Rect src, dst;
+    double turn, scale, opacity;
+    FilterQuality filter;
+    BlendMode blend;
+  } cases[] = {
+      {"turned, nearest", margined, {0, 0, 60, 50}, {40, 30, 120, 100}, 0.5, 1, 1, FilterQuality::none, BlendMode::srcOver},
+      {"turned, smooth, half transparent", margined, {0, 0, 60, 50}, {40, 30, 90, 75}, -0.3, 1, 0.5,
+       FilterQuality::high, BlendMode::srcOver},
+      {"shrunk to a few pixels", margined, {0, 0, 60, 50}, {100.3, 80.6, 6, 5}, 0, 1, 1, FilterQuality::medium,
+       BlendMode::srcOver},
+      {"mirrored and enlarged", margined, {0, 0, 60, 50}, {-200, 10, 180, 150}, 0, -1, 1, FilterQuality::high,
+       BlendMode::plus},
+      {"a part reaching into the margin", margined, {25, 0, 35, 30}, {10.37, 20.21, 141.3, 118.7}, 0.2, 1, 1,
+       FilterQuality::none, BlendMode::srcATop},
+      {"a part wholly in the margin", margined, {0, 0, 15, 10}, {10, 10, 150, 100}, 0, 1, 1, FilterQuality::high,
+       BlendMode::srcOver},
+      {"no ink at all", empty, {0, 0, 20, 20}, {10, 10, 100, 100}, 0.4, 1, 1, FilterQuality::none,
+       BlendMode::srcOver},
+  };
+  for (const Case& k : cases) {
+    CairoCanvas got(240, 200), want(240, 200);
+    for (CairoCanvas* c : {&got, &want}) {
+      c->clear(0xFF405060);
+      c->translate(120, 100);
+      c->rotate(k.turn);
+      c->scale(k.scale, 1);
+      c->translate(-120, -100);
+    }
+    Paint p;
+    p.filter = k.filter;
+    p.blend = k.blend;
+    p.color = Color(0xFF000000).withOpacity(k.opacity);
+    got.drawImageRect(*k.picture, k.src, k.dst, p);
+
+    // The whole destination filled with the picture, straight through Cairo.
+    cairo_t* cr = want.context();
+    cairo_pattern_t* pat = cairo_pattern_create_for_surface(k.picture->surface());
+    const double sx = k.src.w / k.dst.w, sy = k.src.h / k.dst.h;
+    cairo_matrix_t m;
+    cairo_matrix_init(&m, sx, 0, 0, sy, k.src.x - k.dst.x * sx, k.src.y - k.dst.y * sy);
+    cairo_pattern_set_matrix(pat, &m);
+    cairo_pattern_set_filter(pat, k.filter == FilterQuality::none ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_BILINEAR);
+    cairo_pattern_set_extend(pat, CAIRO_EXTEND_PAD);
+    cairo_set_source(cr, pat);
+    cairo_pattern_destroy(pat);
+    cairo_set_operator(cr, k.blend == BlendMode::plus     ? CAIRO_OPERATOR_ADD
+                           : k.blend == BlendMode::srcATop ? CAIRO_OPERATOR_ATOP
+                                                           : CAIRO_OPERATOR_OVER);
+    cairo_rectangle(cr, k.dst.x, k.dst.y, k.dst.w, k.dst.h);
+    if (k.opacity >= 1) {
+      cairo_fill(cr);
+    } else {
+      cairo_clip(cr);
+      cairo_paint_with_alpha(cr, k.opacity);
+      cairo_reset_clip(cr);
+    }
+
+    int worst = 0;
+    for (int y = 0; y < 200; ++y)
+      for (int x = 0; x < 240; ++x) {
+        const Color a = got.pixel(x, y), b = want.pixel(x, y);
+        for (int shift : {24, 16, 8, 0})
+          worst = std::max(worst, std::abs(int(a.argb >> shift & 0xFF) - int(b.argb >> shift & 0xFF)));
+      }
+    // Edges the smaller fill shares with the whole rectangle are rasterised from other corners,
+    // so their antialiased pixels may differ by a few levels; lost or added ink differs by far more.
+    EXPECT_LE(worst, 8) << k.name;
+  }
+}
+
 TEST(CairoCanvasTest, SnapshotAndPngFile) {
   CairoCanvas c(8, 8);
   c.clear(kGreen);
