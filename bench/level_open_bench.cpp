@@ -8,7 +8,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,24 +20,12 @@
 #include "engine/runtime.h"
 #include "engine/ui.h"
 #include "tests/support/navigator_root.h"
+#include "tests/support/resident_memory.h"
 
 namespace {
 
 using namespace orvanta;
-
-double residentMb() {
-  std::ifstream status("/proc/self/status");
-  std::string key;
-  while (status >> key) {
-    if (key == "VmRSS:") {
-      double kb = 0;
-      status >> kb;
-      return kb / 1024.0;
-    }
-    std::getline(status, key);
-  }
-  return 0;
-}
+using orvanta::testing::residentMb;
 
 double peakMb() {
   rusage u{};

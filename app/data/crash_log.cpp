@@ -33,10 +33,12 @@ constexpr int64_t kTrimAboveBytes = 65536;
 constexpr size_t kKeepUnits = 49152;
 constexpr size_t kMaxStackLines = 40;
 constexpr size_t kDiagnosticUnits = 400;
+constexpr double kUploadTimeoutSeconds = 20;
 
 std::optional<std::string> journalPath;
 std::optional<std::string> prevJournalPath;
 std::optional<std::string> serverUrlOverride;
+double uploadTimeoutSeconds = kUploadTimeoutSeconds;
 
 engine::WallTime now() { return engine::loop().clock().wallNow(); }
 
@@ -326,7 +328,7 @@ engine::Task<int> CrashLog::send() {
   request.url = serverUrl() + "/tools.php?command=CRASH&appid=16";
   request.headers = {{"Content-Type", "application/json; charset=utf-8"}};
   request.body = nlohmann::ordered_json{{"appid", 16}, {"log", report}}.dump();
-  request.timeoutSeconds = 20;
+  request.timeoutSeconds = uploadTimeoutSeconds;
 
   engine::HttpResponse response;
   std::optional<std::string> transportFailure;
@@ -364,10 +366,13 @@ engine::Task<int> CrashLog::send() {
 
 void CrashLog::setServerUrlForTests(std::string url) { serverUrlOverride = std::move(url); }
 
+void CrashLog::setUploadTimeoutForTests(double seconds) { uploadTimeoutSeconds = seconds; }
+
 void CrashLog::resetForTests() {
   journalPath.reset();
   prevJournalPath.reset();
   serverUrlOverride.reset();
+  uploadTimeoutSeconds = kUploadTimeoutSeconds;
   lastEntryAt = engine::WallTime{};
   lastMessage.clear();
 }

@@ -52,8 +52,10 @@ class CrashLog {
   // Fails with CrashLogException carrying the message for the player.
   static engine::Task<int> send();
 
-  // Tests only: another server address, and forgetting paths, the filter and the address.
+  // Tests only: another server address, a shorter upload time-out, and forgetting paths, the
+  // filter, the address and the time-out.
   static void setServerUrlForTests(std::string url);
+  static void setUploadTimeoutForTests(double seconds);
   static void resetForTests();
 };
 

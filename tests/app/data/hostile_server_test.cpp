@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "app/data/crash_log.h"
 #include "app/data/level_progress.h"
@@ -12,25 +14,13 @@
 #include "engine/http.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/hostile_server.h"
+#include "tests/support/resident_memory.h"
 
 namespace orvanta {
 namespace {
 
 using Way = testing::HostileServer::Way;
-
-double residentMb() {
-  std::ifstream status("/proc/self/status");
-  std::string key;
-  while (status >> key) {
-    if (key == "VmRSS:") {
-      double kb = 0;
-      status >> kb;
-      return kb / 1024.0;
-    }
-    std::getline(status, key);
-  }
-  return 0;
-}
+using testing::residentMb;
 
 class HostileServerTest : public orvanta::testing::LoopTest {
  protected:
@@ -40,6 +30,7 @@ class HostileServerTest : public orvanta::testing::LoopTest {
     CrashLog::resetForTests();
     LevelProgress::playerId = "pid-1";
     ScoreService::timeoutSeconds = 1.5;
+    CrashLog::setUploadTimeoutForTests(1.5);
   }
   void TearDown() override {
     ScoreService::setBaseUrl("");
@@ -51,6 +42,8 @@ class HostileServerTest : public orvanta::testing::LoopTest {
   }
   orvanta::testing::TempHome home;
 };
+
+int workerEcho() { return 7; }
 
 // What the finale shows for a failed post: the server's words, or the transport's.
 std::string finaleText(const std::exception_ptr& e) {
@@ -93,26 +86,41 @@ TEST_F(HostileServerTest, ScorePostsEndWithTheirFailure) {
     EXPECT_EQ(finaleText(failure), c.shown);
     EXPECT_EQ(server.connections(), 1) << "one post, one connection: no redirect followed, no retry";
     EXPECT_LT(residentMb() - before, 48.0) << "the answer's body is capped, never held whole";
+    EXPECT_EQ(await(engine::loop().runBlocking(workerEcho)), 7) << "the game's workers are free again";
   }
   EXPECT_TRUE(unhandled.empty());
 }
 
 TEST_F(HostileServerTest, CrashUploadsEndWithARussianMessage) {
   std::ofstream(CrashLog::prevFilePath(), std::ios::binary) << "2026-12-17 10:00:00  zone: boom\n";
-  for (Way way : {Way::reset, Way::huge, Way::hugeUnsized, Way::redirectLoop}) {
-    SCOPED_TRACE(int(way));
-    testing::HostileServer server(way);
+  struct Case {
+    const char* name;
+    Way way;
+    std::string_view shownStart;
+  } cases[] = {
+      {"never answers", Way::silent, "Нет связи с сервером: "},
+      {"trickles a byte a second", Way::trickle, "Нет связи с сервером: "},
+      {"resets the connection", Way::reset, "Нет связи с сервером: "},
+      {"sends 100 MB with its length", Way::huge, "Нет связи с сервером: "},
+      {"sends 100 MB without a length", Way::hugeUnsized, "Нет связи с сервером: "},
+      {"redirects to itself", Way::redirectLoop, "Сервер ответил 302"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::HostileServer server(c.way);
     CrashLog::setServerUrlForTests(server.base());
     const double before = residentMb();
-    std::string message;
+    std::optional<std::string> message;
     try {
       await(CrashLog::send());
     } catch (const CrashLogException& e) {
       message = e.error;
     }
-    EXPECT_NE(message.find_first_of("\xD0\xD1"), std::string::npos) << "a Russian message, got: " << message;
-    EXPECT_EQ(server.connections(), 1);
-    EXPECT_LT(residentMb() - before, 48.0);
+    ASSERT_TRUE(message) << "a hostile server's answer was taken as stored";
+    EXPECT_EQ(message->rfind(c.shownStart, 0), 0u) << *message;
+    EXPECT_EQ(server.connections(), 1) << "one upload, one connection: no redirect followed, no retry";
+    EXPECT_LT(residentMb() - before, 48.0) << "the answer's body is capped, never held whole";
+    EXPECT_EQ(await(engine::loop().runBlocking(workerEcho)), 7) << "the game's workers are free again";
   }
   EXPECT_TRUE(unhandled.empty());
 }
