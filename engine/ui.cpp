@@ -600,8 +600,13 @@ Size drawTextIn(Canvas& c, const std::string& text, const TextStyle& style, Rect
   if (options.maxWidth < 0) options.maxWidth = box.w;
   TextLayout layout(text, style, options);
   Size s = layout.size();
+  // The layout measures its own text only, so the alignment inside the box is placed here; lines
+  // of different widths keep their alignment to each other within that text.
+  double x = box.x;
+  if (options.align == TextAlign::center) x += (box.w - s.width) / 2;
+  else if (options.align == TextAlign::right) x += box.w - s.width;
   double y = centerVertically ? box.y + (box.h - s.height) / 2 : box.y;
-  c.drawText(layout, Point{box.x, y});
+  c.drawText(layout, Point{x, y});
   return s;
 }
 

@@ -317,7 +317,6 @@ class Stage {
   std::vector<Placed> regions_, building_;
   PointerRegion* hovered_ = nullptr;
   PointerRegion* pressed_ = nullptr;
-  bool pressCancelled_ = false;
   Point pointer_{-1, -1};
   bool pointerInside_ = false;
   Point downAt_;
@@ -365,8 +364,10 @@ class PictureElement {
 
 // ---- drawing helpers ----
 
-// Lays out and draws text inside a box (horizontal alignment from options; vertically centred
-// when centerVertically). Returns the text's size.
+// Lays out and draws text inside a box: wrapped at the box's width unless options say otherwise,
+// placed left, centred or right in the box by the options' alignment (a text wider than the box
+// overflows it evenly when centred, to the left when right-aligned), vertically centred when
+// centerVertically. Returns the text's size.
 Size drawTextIn(Canvas& c, const std::string& text, const TextStyle& style, Rect box, TextOptions options,
                 bool centerVertically = false);
 

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/cairo_canvas.h"
 #include "engine/runtime.h"
+#include "engine/text.h"
 #include "engine/ui.h"
 #include "tests/support/ui_fixture.h"
 
@@ -304,6 +306,73 @@ TEST_F(UiTest, AlertDialogClosesWithItsButton) {
   frame();
   EXPECT_EQ(nav.depth(), 1u);
   stage().reset();
+}
+
+
+// The drawn columns' span on the canvas: leftmost and rightmost column with any ink.
+struct InkSpan {
+  int left = -1, right = -1;
+  double middle() const { return (left + right + 1) / 2.0; }
+};
+
+InkSpan inkSpan(const CairoCanvas& c) {
+  InkSpan s;
+  for (int x = 0; x < c.width(); ++x)
+    for (int y = 0; y < c.height(); ++y)
+      if (c.pixel(x, y).alpha8() > 0) {
+        if (s.left < 0) s.left = x;
+        s.right = x;
+        break;
+      }
+  return s;
+}
+
+// The alignment places the text inside the given box, not inside the text's own measured box.
+TEST(DrawTextInTest, AlignmentPlacesTheTextInsideTheBox) {
+  static const bool fontAdded = registerFontFile("/usr/share/fonts/truetype/comfortaa/Comfortaa-Regular.ttf");
+  ASSERT_TRUE(fontAdded);
+  addFamilyAlias("Underdog", "Comfortaa");
+  struct Case {
+    const char* name;
+    std::string text;
+    TextAlign align;
+    double maxWidth;  // < 0: the box's width
+    Rect box;
+  } cases[] = {
+      {"short text, left", "75 %", TextAlign::left, -1, {100, 20, 200, 60}},
+      {"short text, centred", "75 %", TextAlign::center, -1, {100, 20, 200, 60}},
+      {"short text, right", "75 %", TextAlign::right, -1, {100, 20, 200, 60}},
+      {"wrapped lines, centred", "Громкость музыки и голоса", TextAlign::center, -1, {140, 10, 120, 100}},
+      {"wrapped lines, right", "Громкость музыки и голоса", TextAlign::right, -1, {140, 10, 120, 100}},
+      {"wider than the box, left", "Громкость музыки", TextAlign::left, 1000, {180, 20, 40, 60}},
+      {"wider than the box, centred", "Громкость музыки", TextAlign::center, 1000, {180, 20, 40, 60}},
+      {"wider than the box, right", "Громкость музыки", TextAlign::right, 1000, {180, 20, 40, 60}},
+  };
+  TextStyle style;
+  style.size = 20;
+  style.color = Color(0xFFFFFFFF);
+  constexpr double kBearing = 3;  // glyphs' side bearings
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CairoCanvas canvas(400, 120);
+    TextOptions options;
+    options.align = c.align;
+    options.maxWidth = c.maxWidth;
+    const Size size = drawTextIn(canvas, c.text, style, c.box, options, true);
+    const InkSpan ink = inkSpan(canvas);
+    ASSERT_GE(ink.left, 0) << "nothing drawn";
+    switch (c.align) {
+      case TextAlign::left: EXPECT_NEAR(ink.left, c.box.x, kBearing); break;
+      case TextAlign::center: EXPECT_NEAR(ink.middle(), c.box.x + c.box.w / 2, kBearing); break;
+      default: EXPECT_NEAR(ink.right + 1, c.box.right(), kBearing); break;
+    }
+    if (c.maxWidth < 0) {
+      EXPECT_GE(ink.left, c.box.x - 1) << "wrapped at the box's width, the text stays inside it";
+      EXPECT_LE(ink.right + 1, c.box.right() + 1);
+    } else {
+      EXPECT_GT(size.width, c.box.w) << "the case's text is wider than its box";
+    }
+  }
 }
 
 }  // namespace
