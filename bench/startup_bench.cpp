@@ -8,7 +8,7 @@
 //
 //   startup_bench [runs]      (default 7)
 // Before Xlib, whose macros (None, Status, ...) would break the game's headers.
-#include "app/screens/map_screen.h"
+#include "tests/support/x_session.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -26,6 +26,10 @@
 
 namespace {
 
+using orvanta::testing::firstLevelNode;
+using orvanta::testing::launchProgram;
+using orvanta::testing::menuMapButton;
+using orvanta::testing::stopProgram;
 using Clock = std::chrono::steady_clock;
 
 // True when the window shows more than black: a painted frame, not only a cleared one.
@@ -41,29 +45,13 @@ bool showsPicture(Display* dpy, Window w) {
   return painted;
 }
 
-void stopProgram(pid_t pid) {
-  kill(pid, SIGTERM);
-  int status = 0;
-  for (int i = 0; i < 100 && waitpid(pid, &status, WNOHANG) == 0; ++i) usleep(20'000);
-  if (waitpid(pid, &status, WNOHANG) == 0) {
-    kill(pid, SIGKILL);
-    waitpid(pid, &status, 0);
-  }
-}
-
 // Starts `program` and returns the milliseconds until a new top-level window is mapped and shows a
 // painted picture, or -1.
 double timeToFirstMap(Display* dpy, const std::string& program, const std::string& home) {
   XSelectInput(dpy, DefaultRootWindow(dpy), SubstructureNotifyMask);
   XSync(dpy, True);  // drops what came before the launch
   const auto t0 = Clock::now();
-  pid_t pid = fork();
-  if (pid == 0) {
-    setenv("HOME", home.c_str(), 1);
-    unsetenv("APPDATA");
-    execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
-    _exit(127);
-  }
+  const pid_t pid = launchProgram(program, home);
   double ms = -1;
   Window mapped = None;
   const int fd = ConnectionNumber(dpy);
@@ -134,13 +122,7 @@ void xdo(const std::string& args) {
 double timeToLevel(Display* dpy, const std::string& program, const std::string& home, int width, int height) {
   XSelectInput(dpy, DefaultRootWindow(dpy), SubstructureNotifyMask);
   XSync(dpy, True);
-  pid_t pid = fork();
-  if (pid == 0) {
-    setenv("HOME", home.c_str(), 1);
-    unsetenv("APPDATA");
-    execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
-    _exit(127);
-  }
+  const pid_t pid = launchProgram(program, home);
   const auto start = Clock::now();
   Window win = None;
   while (Clock::now() - start < std::chrono::seconds(30)) {
@@ -162,15 +144,14 @@ double timeToLevel(Display* dpy, const std::string& program, const std::string& 
     // The menu's map button, then the chapter map's first node (below the map's top bar), once the
     // map has replaced the menu and its fade has ended.
     const auto menu = grid(dpy, win);
-    xdo("mousemove --window " + id + " " + std::to_string(int((545 + 591 / 2.0) * w / 1672)) + " " +
-        std::to_string(int((574 + 107 / 2.0) * h / 941)) + " click 1");
+    const orvanta::engine::Point button = menuMapButton(w, h);
+    xdo("mousemove --window " + id + " " + std::to_string(int(button.x)) + " " + std::to_string(int(button.y)) +
+        " click 1");
     for (int i = 0; i < 300 && sceneShare(menu, grid(dpy, win)) < 0.3; ++i) usleep(20'000);
     usleep(1'500'000);
     const auto map = grid(dpy, win);
-    const auto& fractions = orvanta::map_screen::kNodeFractions();
-    const double t = std::min(w / 1391, 1.0);
-    const int nodeX = int(fractions[0].first * w), nodeY = int(64 * t + fractions[0].second * w * 1131 / 1391);
-    xdo("mousemove --window " + id + " " + std::to_string(nodeX) + " " + std::to_string(nodeY));
+    const orvanta::engine::Point node = firstLevelNode(w);
+    xdo("mousemove --window " + id + " " + std::to_string(int(node.x)) + " " + std::to_string(int(node.y)));
     const auto t0 = Clock::now();
     xdo("click --window " + id + " 1");
     while (Clock::now() - t0 < std::chrono::seconds(60)) {

@@ -1,15 +1,12 @@
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <httplib.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
-#include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
@@ -22,6 +19,7 @@
 #include "app/data/platform_env.h"
 #include "engine/platform.h"
 #include "tests/support/fixtures.h"
+#include "tests/support/loopback_script.h"
 
 namespace orvanta {
 namespace {
@@ -37,63 +35,6 @@ size_t utf16Units(const std::string& s) {
   return n;
 }
 
-// The crash script on 127.0.0.1: answers with a set status and body and keeps the last request.
-class CrashServer {
- public:
-  CrashServer() {
-    server_.Post("/tools.php", [this](const httplib::Request& req, httplib::Response& res) {
-      std::lock_guard<std::mutex> lock(mutex_);
-      ++requests_;
-      query_ = {req.get_param_value("command"), req.get_param_value("appid")};
-      contentType_ = req.get_header_value("Content-Type");
-      body_ = req.body;
-      res.status = status_;
-      res.set_content(answer_, "text/plain");
-    });
-    port_ = server_.bind_to_any_port("127.0.0.1");
-    thread_ = std::thread([this] { server_.listen_after_bind(); });
-    // stop() before the accept loop runs would be lost and join() would wait forever.
-    while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  ~CrashServer() {
-    server_.stop();
-    thread_.join();
-  }
-  std::string url() const { return "http://127.0.0.1:" + std::to_string(port_); }
-  void answer(int status, std::string body) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    status_ = status;
-    answer_ = std::move(body);
-  }
-  int requests() {
-    std::lock_guard<std::mutex> lock(mutex_);
-    return requests_;
-  }
-  std::string body() {
-    std::lock_guard<std::mutex> lock(mutex_);
-    return body_;
-  }
-  std::string contentType() {
-    std::lock_guard<std::mutex> lock(mutex_);
-    return contentType_;
-  }
-  std::pair<std::string, std::string> query() {
-    std::lock_guard<std::mutex> lock(mutex_);
-    return query_;
-  }
-
- private:
-  httplib::Server server_;
-  std::thread thread_;
-  int port_ = 0;
-  std::mutex mutex_;
-  int status_ = 200;
-  std::string answer_ = R"({"ok":true})";
-  int requests_ = 0;
-  std::string body_, contentType_;
-  std::pair<std::string, std::string> query_;
-};
-
 class CrashUploadTest : public testing::LoopTest {
  protected:
   void SetUp() override {
@@ -103,7 +44,7 @@ class CrashUploadTest : public testing::LoopTest {
     tzset();
     platform_env::resetForTests();
     CrashLog::resetForTests();
-    CrashLog::setServerUrlForTests(server.url());
+    CrashLog::setServerUrlForTests(server.base());
     LevelProgress::playerId.clear();
     LevelProgress::completed.clear();
   }
@@ -144,10 +85,11 @@ class CrashUploadTest : public testing::LoopTest {
     return o;
   }
   // The report as the server received it.
-  std::string sentReport() { return nlohmann::json::parse(server.body()).at("log").get<std::string>(); }
+  std::string sentReport() { return nlohmann::json::parse(server.requests().back().body).at("log").get<std::string>(); }
 
   testing::TempHome home;
-  CrashServer server;
+  // The crash script.
+  testing::LoopbackScript server{"/tools.php", R"({"ok":true})", "text/plain"};
   std::optional<std::string> oldTz;
 };
 
@@ -161,7 +103,7 @@ TEST_F(CrashUploadTest, AnEmptyJournalIsNotSent) {
     Outcome o = upload();
     EXPECT_EQ(o.message, kEmpty);
   }
-  EXPECT_EQ(server.requests(), 0);
+  EXPECT_TRUE(server.requests().empty());
 }
 
 TEST_F(CrashUploadTest, TheRequestCarriesTheReportAsJson) {
@@ -182,9 +124,12 @@ TEST_F(CrashUploadTest, TheRequestCarriesTheReportAsJson) {
     LevelProgress::playerId = c.playerId;
     LevelProgress::completed = c.completed;
     ASSERT_TRUE(upload().result);
-    EXPECT_EQ(server.query(), std::make_pair(std::string("CRASH"), std::string("16")));
-    EXPECT_EQ(server.contentType(), "application/json; charset=utf-8");
-    const auto body = nlohmann::ordered_json::parse(server.body());
+    ASSERT_FALSE(server.requests().empty());
+    const testing::LoopbackScript::Seen seen = server.requests().back();
+    EXPECT_EQ(seen.command, "CRASH");
+    EXPECT_EQ(seen.appid, "16");
+    EXPECT_EQ(seen.contentType, "application/json; charset=utf-8");
+    const auto body = nlohmann::ordered_json::parse(seen.body);
     ASSERT_EQ(body.size(), 2u);
     EXPECT_EQ(body.begin().key(), "appid");
     EXPECT_TRUE(body["appid"].is_number_integer());
@@ -227,7 +172,7 @@ TEST_F(CrashUploadTest, AnswersOfTheServer) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     CrashLog::resetForTests();
-    CrashLog::setServerUrlForTests(server.url());
+    CrashLog::setServerUrlForTests(server.base());
     std::filesystem::remove(CrashLog::filePath());
     lines.clear();
     server.answer(c.status, c.answer);

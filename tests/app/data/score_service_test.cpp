@@ -1,11 +1,9 @@
 #include "app/data/score_service.h"
 
 #include <gtest/gtest.h>
-#include <httplib.h>
 
 #include <chrono>
 #include <exception>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
@@ -15,63 +13,10 @@
 #include "app/data/level_progress.h"
 #include "engine/http.h"
 #include "tests/support/fixtures.h"
+#include "tests/support/loopback_script.h"
 
 namespace orvanta {
 namespace {
-
-// A score script on 127.0.0.1 that answers with whatever the test sets.
-class FakeScoreServer {
- public:
-  FakeScoreServer() {
-    server_.Post("/orvanta/orvanta.php", [this](const httplib::Request& req, httplib::Response& res) {
-      int status;
-      std::string body;
-      int delayMs;
-      {
-        std::lock_guard<std::mutex> lock(mu_);
-        requests_.push_back({req.get_param_value("command"), req.get_header_value("Content-Type"), req.body});
-        status = status_;
-        body = body_;
-        delayMs = delayMs_;
-      }
-      if (delayMs) std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
-      res.status = status;
-      res.set_content(body, "application/json");
-    });
-    port_ = server_.bind_to_any_port("127.0.0.1");
-    thread_ = std::thread([this] { server_.listen_after_bind(); });
-    while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  ~FakeScoreServer() { stop(); }
-  void stop() {
-    server_.stop();
-    if (thread_.joinable()) thread_.join();
-  }
-  void answer(int status, std::string body, int delayMs = 0) {
-    std::lock_guard<std::mutex> lock(mu_);
-    status_ = status;
-    body_ = std::move(body);
-    delayMs_ = delayMs;
-  }
-  struct Seen {
-    std::string command, contentType, body;
-  };
-  std::vector<Seen> requests() {
-    std::lock_guard<std::mutex> lock(mu_);
-    return requests_;
-  }
-  std::string base() const { return "http://127.0.0.1:" + std::to_string(port_); }
-
- private:
-  httplib::Server server_;
-  std::thread thread_;
-  int port_ = 0;
-  std::mutex mu_;
-  int status_ = 200;
-  std::string body_ = "{}";
-  int delayMs_ = 0;
-  std::vector<Seen> requests_;
-};
 
 class ScoreServiceTest : public testing::LoopTest {
  protected:
@@ -97,7 +42,7 @@ class ScoreServiceTest : public testing::LoopTest {
   }
 
   testing::TempHome home;
-  FakeScoreServer server;
+  testing::LoopbackScript server{"/orvanta/orvanta.php", "{}"};
 };
 
 std::string scoreError(const std::exception_ptr& e) {

@@ -1,12 +1,10 @@
 // The finale's nickname dialog, the score posted by the real client to a score table on 127.0.0.1
 // (well-behaved, refusing, silent, hostile), the board that follows and the way back to the menu.
 #include <gtest/gtest.h>
-#include <httplib.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -21,6 +19,7 @@
 #include "app/screens/finale_screen.h"
 #include "engine/audio.h"
 #include "tests/support/hostile_server.h"
+#include "tests/support/loopback_script.h"
 #include "tests/support/navigator_root.h"
 #include "tests/support/ui_fixture.h"
 
@@ -30,45 +29,6 @@ namespace {
 using Json = nlohmann::json;
 using finale_screen::Stage;
 using namespace std::string_literals;
-
-// A score script on 127.0.0.1 that records each post and answers as the test says.
-class ScoreTableServer {
- public:
-  ScoreTableServer() {
-    server_.Post("/orvanta/orvanta.php", [this](const httplib::Request& req, httplib::Response& res) {
-      std::lock_guard<std::mutex> lock(mu_);
-      bodies_.push_back(req.body);
-      res.status = status_;
-      res.set_content(body_, "application/json");
-    });
-    port_ = server_.bind_to_any_port("127.0.0.1");
-    thread_ = std::thread([this] { server_.listen_after_bind(); });
-    while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  ~ScoreTableServer() {
-    server_.stop();
-    thread_.join();
-  }
-  void answer(int status, std::string body) {
-    std::lock_guard<std::mutex> lock(mu_);
-    status_ = status;
-    body_ = std::move(body);
-  }
-  std::vector<std::string> bodies() {
-    std::lock_guard<std::mutex> lock(mu_);
-    return bodies_;
-  }
-  std::string base() const { return "http://127.0.0.1:" + std::to_string(port_); }
-
- private:
-  httplib::Server server_;
-  std::thread thread_;
-  int port_ = 0;
-  std::mutex mu_;
-  int status_ = 200;
-  std::string body_ = R"({"ok":true,"top":[],"inTop":false})";
-  std::vector<std::string> bodies_;
-};
 
 class TextRoot : public testing::NavigatorRoot {
  public:
@@ -178,7 +138,7 @@ class FinaleFlowTest : public testing::UiTest {
     return a.mapRect(finale_screen::NickDialog::saveRect());
   }
 
-  ScoreTableServer server;
+  testing::LoopbackScript server{"/orvanta/orvanta.php", R"({"ok":true,"top":[],"inTop":false})"};
   std::shared_ptr<engine::FakeAudioBackend> fake;
   std::shared_ptr<TextRoot> root;
 };

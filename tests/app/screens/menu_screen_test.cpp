@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <httplib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -9,6 +8,7 @@
 #include "app/data/platform_env.h"
 #include "app/screens/menu_screen.h"
 #include "app/screens/settings_screen.h"
+#include "tests/support/loopback_script.h"
 #include "tests/support/navigator_root.h"
 #include "tests/support/ui_fixture.h"
 
@@ -106,34 +106,6 @@ TEST_F(MenuTest, PressDraggedOffAndReleasedRunsNothingAndReturnsToNormal) {
   EXPECT_EQ(shownButtonPicture(), "assets/images/btn1.png");
 }
 
-// A loopback crash script that answers with a fixed body and counts requests.
-class CrashServer {
- public:
-  explicit CrashServer(std::string answer, int status = 200) {
-    server_.Post("/tools.php", [this, answer, status](const httplib::Request& req, httplib::Response& res) {
-      ++requests;
-      body = req.body;
-      res.status = status;
-      res.set_content(answer, "application/json");
-    });
-    port_ = server_.bind_to_any_port("127.0.0.1");
-    thread_ = std::thread([this] { server_.listen_after_bind(); });
-    while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  ~CrashServer() {
-    server_.stop();
-    thread_.join();
-  }
-  std::string url() const { return "http://127.0.0.1:" + std::to_string(port_); }
-  std::atomic<int> requests{0};
-  std::string body;
-
- private:
-  httplib::Server server_;
-  int port_ = 0;
-  std::thread thread_;
-};
-
 class CreditLineTest : public MenuTest {
  protected:
   void tapCredit(double gapMs) {
@@ -155,8 +127,8 @@ class CreditLineTest : public MenuTest {
 };
 
 TEST_F(CreditLineTest, FiveQuickTapsSendThePreviousJournalAndShowTheResult) {
-  CrashServer server(R"({"ok":true,"id":7,"bytes":321})");
-  CrashLog::setServerUrlForTests(server.url());
+  orvanta::testing::LoopbackScript server("/tools.php", R"({"ok":true,"id":7,"bytes":321})");
+  CrashLog::setServerUrlForTests(server.base());
   writePrevJournal("2026-01-01 10:00:00  СБОЙ [zone]: boom\n");
   for (int i = 0; i < 4; ++i) tapCredit(i == 0 ? 0 : 2000);
   EXPECT_FALSE(menu().authorLine().sending);
@@ -167,7 +139,7 @@ TEST_F(CreditLineTest, FiveQuickTapsSendThePreviousJournalAndShowTheResult) {
   tapCredit(100);  // ignored while sending
   EXPECT_EQ(menu().authorLine().taps, 0);
   settle();
-  EXPECT_EQ(server.requests, 1);
+  EXPECT_EQ(server.requests().size(), 1u);
   ASSERT_NE(dialog(), nullptr);
   EXPECT_EQ(dialog()->title(), "Журнал отправлен");
   EXPECT_EQ(dialog()->body(), "Разработчик получил технические записи (321 байт).\nСпасибо — по ним видно, что произошло.");
@@ -175,15 +147,15 @@ TEST_F(CreditLineTest, FiveQuickTapsSendThePreviousJournalAndShowTheResult) {
 }
 
 TEST_F(CreditLineTest, AGapOverTwoSecondsStartsTheCountAgain) {
-  CrashServer server(R"({"ok":true,"id":1})");
-  CrashLog::setServerUrlForTests(server.url());
+  orvanta::testing::LoopbackScript server("/tools.php", R"({"ok":true,"id":1})");
+  CrashLog::setServerUrlForTests(server.base());
   writePrevJournal("x\n");
   for (int i = 0; i < 4; ++i) tapCredit(500);
   tapCredit(2001);  // counts as the first of a new run
   EXPECT_EQ(menu().authorLine().taps, 1);
   for (int i = 0; i < 4; ++i) tapCredit(1000);
   settle();
-  EXPECT_EQ(server.requests, 1);
+  EXPECT_EQ(server.requests().size(), 1u);
 }
 
 TEST_F(CreditLineTest, AFailureShowsItsMessageAndTheJournalsPath) {
