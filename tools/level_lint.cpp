@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <optional>
 #include <regex>
 #include <set>
@@ -13,6 +14,7 @@
 #include "app/screens/game_screen/fullscreen/fullscreen_image.h"
 #include "app/screens/game_screen/model/game_engine_state.h"
 #include "app/screens/game_screen/model/objects_catalog.h"
+#include "app/screens/game_screen/model/texture_chains.h"
 #include "engine/assets.h"
 #include "engine/text.h"
 
@@ -22,9 +24,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kImages = "assets/images/";
-
-std::string image(const std::string& file) { return kImages + file; }
+using texture_chains::image;
 
 enum class Type { number, integer, text, boolean, list, object };
 
@@ -363,17 +363,20 @@ class Checker {
   }
 
   // The themes as the game derives them once the file is parsed.
+  // The level as the game holds it after the parse, as far as the pictures' name chains read it.
   void setUpThemes() {
-    GameEngineState state(GameEngine{*info_, side_ ? std::optional<std::string>(name_) : std::nullopt, 0});
+    state_ = std::make_unique<GameEngineState>(
+        GameEngine{*info_, side_ ? std::optional<std::string>(name_) : std::nullopt, 0});
+    GameEngineState& state = *state_;
     state.catalog = content_.catalog;
     // A file without a theme takes the one its level number gives before the parse.
     state.levelTheme = text(*doc_, "theme").value_or(state.bgTheme());
     state.bgNearTheme = text(*doc_, "bgNearTheme");
     state.playerId = text(*doc_, "playerId");
+    state.bgFarFile = text(*doc_, "bgFar");
+    state.bgMidFile = text(*doc_, "bgMid");
+    state.bgNearFile = text(*doc_, "bgNear");
     state.levelParsed = true;
-    parallax_ = state.parallaxTheme();
-    bg_ = state.bgTheme();
-    near_ = state.nearTheme();
     plant_ = state.plantTheme();
     mapSet_ = setName(state.chapterMapAsset());
     timeSet_ = setName(state.chapterTimeAsset());
@@ -544,20 +547,11 @@ class Checker {
   }
 
   std::vector<std::string> parallaxChain(const std::string& name) const {
-    std::vector<std::string> keys;
-    if (parallax_ != bg_) keys.push_back(image(name + "_" + parallax_ + ".png"));
-    keys.push_back(image(name + "_" + bg_ + ".png"));
-    keys.push_back(image(name + ".png"));
-    return keys;
+    return texture_chains::parallaxThemed(*state_, name);
   }
 
   std::optional<std::string> texture(const std::optional<std::string>& id, const char* key) const {
-    if (!id) return std::nullopt;
-    auto it = content_.catalog.find(*id);
-    if (it == content_.catalog.end()) return std::nullopt;
-    auto t = it->second.textures().find(key);
-    if (t == it->second.textures().end() || !t->is_string()) return std::nullopt;
-    return image(t->get<std::string>());
+    return texture_chains::catalogTexture(content_.catalog, id, key);
   }
 
   // Every texture of a catalogue entry, each a file of its own.
@@ -576,46 +570,27 @@ class Checker {
   }
 
   void checkPictures() {
-    const auto playerId = text(*doc_, "playerId");
+    const GameEngineState& state = *state_;
     auto playerChain = [&](const char* key, const std::string& name) {
-      std::vector<std::string> keys;
-      if (auto own = texture(playerId, key)) keys.push_back(*own);
-      keys.push_back(image(name + "_" + bg_ + ".png"));
-      keys.push_back(image(name + ".png"));
-      return keys;
+      return texture_chains::playerState(state, key, name);
     };
-    {
-      std::vector<std::string> run;
-      if (auto own = texture(playerId, "run")) run.push_back(*own);
-      run.push_back(image("player_" + bg_ + ".png"));
-      run.push_back(image("1_run.png"));
-      needChain("playerId", "the player's run sheet", run);
-    }
+    needChain("playerId", "the player's run sheet", texture_chains::playerRun(state));
     needChain("playerId", "the player's jump sheet", playerChain("jump", "1_jump"));
     needChain("playerId", "the player's fall sheet", playerChain("fall", "1_fall_m"));
     needChain("playerId", "the player's standing sheet", playerChain("stay", "1_stay"));
     needChain("playerId", "the player's run-away sheet", playerChain("runAway", "1_run_away"));
 
-    auto layer = [&](const char* key, const std::string& name) {
-      std::vector<std::string> keys;
-      if (auto f = text(*doc_, key); f && !f->empty()) keys.push_back(image(*f));
-      keys.push_back(image(name + "_" + parallax_ + ".png"));
-      needChain(key, "the " + name + " layer", keys);
-    };
-    layer("bgFar", "bg_far");
-    layer("bgMid", "bg_mid");
-    if (auto f = text(*doc_, "bgNear"); f && !f->empty())
-      needChain("bgNear", "the bg_near layer", {image(*f)});
-    else
-      needChain("bgNearTheme", "the bg_near layer", {image("bg_near_" + near_ + ".png")});
+    needChain("bgFar", "the bg_far layer", texture_chains::levelBg(state, state.bgFarFile, "bg_far"));
+    needChain("bgMid", "the bg_mid layer", texture_chains::levelBg(state, state.bgMidFile, "bg_mid"));
+    const bool ownNear = state.bgNearFile && !state.bgNearFile->empty();
+    needChain(ownNear ? "bgNear" : "bgNearTheme", "the bg_near layer", texture_chains::bgNear(state));
 
     for (const char* key : {"caveStart", "caveExit"}) {
       std::string id = trimmed(text(*doc_, key).value_or(""));
       if (id.empty()) id = key == std::string("caveStart") ? "cave_start" : "cave_exit";
-      auto t = texture(id, "main");
       needChain(key, std::string("the ") + (key == std::string("caveStart") ? "start" : "exit") + " building \"" +
                          id + "\"",
-                t ? std::vector<std::string>{*t} : std::vector<std::string>{});
+                texture_chains::building(state, id));
     }
 
     if (!list("scrolls").empty()) needChain("scrolls", "the scroll picture", parallaxChain("scroll"));
@@ -662,9 +637,7 @@ class Checker {
         for (const std::string& k : parallaxChain("1_totem")) keys.push_back(k);
         needChain(item, "the totem picture", keys);
       } else if (type == "slope") {
-        keys.push_back(image("stone32_" + near_ + ".png"));
-        if (!text(*doc_, "bgNearTheme")) keys.push_back(image("stone32_" + bg_ + ".png"));
-        keys.push_back(image("stone32.png"));
+        for (const std::string& k : texture_chains::stone32(state)) keys.push_back(k);
         needChain(item, "the slope picture", keys);
       } else if (type == "cart" || (type == "boulder" && id)) {
         needChain(item, "the " + type + " picture", keys);
@@ -673,13 +646,7 @@ class Checker {
     if (moors) needChain("obstacles", "the bog picture", parallaxChain("1_moor"));
     if (pits) {
       // Pit edges: the left and right edge pictures, or, without them, the pit stones.
-      auto edge = [&](const std::string& name) {
-        std::vector<std::string> keys;
-        if (side_) keys.push_back(image(name + "_" + name_ + ".png"));
-        keys.push_back(image(name + "_" + near_ + ".png"));
-        for (const std::string& k : parallaxChain(name)) keys.push_back(k);
-        return keys;
-      };
+      auto edge = [&](const std::string& name) { return texture_chains::pitEdge(state, name); };
       auto any = [&](const std::vector<std::string>& keys) {
         return std::any_of(keys.begin(), keys.end(),
                            [&](const std::string& k) { return engine::isSafeAssetKey(k) && content_.exists(k); });
@@ -696,11 +663,7 @@ class Checker {
       raised = raised || !(p.contains("isGround") && p["isGround"].is_boolean() && p["isGround"].get<bool>());
     });
     if (raised) {
-      std::vector<std::string> keys;
-      if (name_ == "level27a") keys.push_back(image("platform_level27a.png"));
-      if (auto n = text(*doc_, "bgNearTheme")) keys.push_back(image("platform_" + *n + ".png"));
-      for (const std::string& k : parallaxChain("platform")) keys.push_back(k);
-      needChain("platforms", "the platform picture", keys);
+      needChain("platforms", "the platform picture", texture_chains::platform(state));
     }
 
     forItems("artifacts", [&](const std::string& item, const JsonValue& a) {
@@ -733,7 +696,7 @@ class Checker {
       if (auto id = text(p, "id")) needAsset(item, "the portal picture", image(*id + ".png"));
     });
     if (!list("rollingBoulders").empty())
-      needChain("rollingBoulders", "the boulder picture", {image("1_stone_" + bg_ + ".png"), image("1_stone.png")});
+      needChain("rollingBoulders", "the boulder picture", texture_chains::themed(*state_, "1_stone"));
 
     if (!list("ferns").empty()) {
       static const std::map<std::string, std::pair<std::string, int>> kRigs = {
@@ -757,7 +720,8 @@ class Checker {
   int number_ = 0;
   bool side_ = false;
   std::optional<LevelInfo> info_;
-  std::string parallax_, bg_, near_, plant_, mapSet_, timeSet_;
+  std::unique_ptr<GameEngineState> state_;
+  std::string plant_, mapSet_, timeSet_;
 };
 
 std::string readFile(const fs::path& path) {

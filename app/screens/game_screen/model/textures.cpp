@@ -9,6 +9,7 @@
 
 #include "app/data/game_bundle.h"
 #include "app/screens/game_screen/model/game_engine_state.h"
+#include "app/screens/game_screen/model/texture_chains.h"
 #include "engine/assets.h"
 #include "engine/log.h"
 
@@ -18,7 +19,8 @@ namespace {
 
 const std::string kImages = "assets/images/";
 
-std::string image(const std::string& file) { return kImages + file; }
+using texture_chains::catalogTexture;
+using texture_chains::image;
 
 // Reads and decodes one picture. Keys built from content text may not leave the asset folder.
 engine::Task<engine::ImageRef> decodeAsset(std::string key) {
@@ -65,26 +67,6 @@ engine::Task<std::vector<engine::ImageRef>> loadInTurn(std::vector<std::string> 
   pictures.reserve(loads.size());
   for (auto& loading : loads) pictures.push_back(co_await loading);
   co_return pictures;
-}
-
-// The asset key of a catalogue entry's texture; none when the entry or the texture is missing.
-std::optional<std::string> catalogTexture(const Catalog& catalog, const std::optional<std::string>& id,
-                                          const std::string& key) {
-  if (!id) return std::nullopt;
-  auto entry = catalog.find(*id);
-  if (entry == catalog.end()) return std::nullopt;
-  const JsonValue& textures = entry->second.textures();
-  auto it = textures.find(key);
-  if (it == textures.end() || !it->is_string()) return std::nullopt;
-  return image(it->get<std::string>());
-}
-
-// The links of the parallax-themed chain of a name.
-void addParallaxThemed(std::vector<std::string>& keys, const std::string& parallax, const std::string& bg,
-                       const std::string& name) {
-  if (parallax != bg) keys.push_back(image(name + "_" + parallax + ".png"));
-  keys.push_back(image(name + "_" + bg + ".png"));
-  keys.push_back(image(name + ".png"));
 }
 
 // Lowest row with a visible sampled pixel, as a share of the height; 1 when there is none.
@@ -151,6 +133,100 @@ engine::Task<void> loadRig(GameEngineState* state, std::string file, std::string
 
 }  // namespace
 
+// ---- the name chains ----
+
+namespace texture_chains {
+
+std::string image(const std::string& file) { return kImages + file; }
+
+std::optional<std::string> catalogTexture(const Catalog& catalog, const std::optional<std::string>& id,
+                                          const std::string& key) {
+  if (!id) return std::nullopt;
+  auto entry = catalog.find(*id);
+  if (entry == catalog.end()) return std::nullopt;
+  const JsonValue& textures = entry->second.textures();
+  auto it = textures.find(key);
+  if (it == textures.end() || !it->is_string()) return std::nullopt;
+  return image(it->get<std::string>());
+}
+
+std::vector<std::string> themed(const GameEngineState& g, const std::string& name) {
+  return {image(name + "_" + g.bgTheme() + ".png"), image(name + ".png")};
+}
+
+std::vector<std::string> parallaxThemed(const GameEngineState& g, const std::string& name) {
+  std::vector<std::string> keys;
+  const std::string parallax = g.parallaxTheme(), bg = g.bgTheme();
+  if (parallax != bg) keys.push_back(image(name + "_" + parallax + ".png"));
+  keys.push_back(image(name + "_" + bg + ".png"));
+  keys.push_back(image(name + ".png"));
+  return keys;
+}
+
+std::vector<std::string> nearBundle(const GameEngineState& g, const std::string& name) {
+  return {image(name + "_" + g.nearTheme() + ".png")};
+}
+
+std::vector<std::string> levelBg(const GameEngineState& g, const std::optional<std::string>& file,
+                                 const std::string& name) {
+  std::vector<std::string> keys;
+  if (file && !file->empty()) keys.push_back(image(*file));
+  keys.push_back(image(name + "_" + g.parallaxTheme() + ".png"));
+  return keys;
+}
+
+std::vector<std::string> bgNear(const GameEngineState& g) {
+  // The level's own near picture has no fallback.
+  if (g.bgNearFile && !g.bgNearFile->empty()) return {image(*g.bgNearFile)};
+  return nearBundle(g, "bg_near");
+}
+
+std::vector<std::string> platform(const GameEngineState& g) {
+  std::vector<std::string> keys;
+  if (g.widget.levelFile == "level27a") keys.push_back(image("platform_level27a.png"));
+  if (g.bgNearTheme) keys.push_back(image("platform_" + *g.bgNearTheme + ".png"));
+  for (std::string& k : parallaxThemed(g, "platform")) keys.push_back(std::move(k));
+  return keys;
+}
+
+std::vector<std::string> pitEdge(const GameEngineState& g, const std::string& name) {
+  std::vector<std::string> keys;
+  if (g.widget.levelFile) keys.push_back(image(name + "_" + *g.widget.levelFile + ".png"));
+  keys.push_back(image(name + "_" + g.nearTheme() + ".png"));
+  for (std::string& k : parallaxThemed(g, name)) keys.push_back(std::move(k));
+  return keys;
+}
+
+std::vector<std::string> stone32(const GameEngineState& g) {
+  std::vector<std::string> keys{image("stone32_" + g.nearTheme() + ".png")};
+  if (!g.bgNearTheme) keys.push_back(image("stone32_" + g.bgTheme() + ".png"));
+  keys.push_back(image("stone32.png"));
+  return keys;
+}
+
+std::vector<std::string> building(const GameEngineState& g, const std::string& id) {
+  if (auto key = catalogTexture(g.catalog, id, "main")) return {*key};
+  return {};
+}
+
+std::vector<std::string> playerState(const GameEngineState& g, const std::string& key, const std::string& name) {
+  std::vector<std::string> keys;
+  if (auto own = catalogTexture(g.catalog, g.playerId, key)) keys.push_back(*own);
+  keys.push_back(image(name + "_" + g.bgTheme() + ".png"));
+  keys.push_back(image(name + ".png"));
+  return keys;
+}
+
+std::vector<std::string> playerRun(const GameEngineState& g) {
+  std::vector<std::string> keys;
+  if (auto own = catalogTexture(g.catalog, g.playerId, "run")) keys.push_back(*own);
+  keys.push_back(image("player_" + g.bgTheme() + ".png"));
+  keys.push_back(image("1_run.png"));
+  return keys;
+}
+
+}  // namespace texture_chains
+
 // ---- single pictures ----
 
 engine::Task<engine::ImageRef> GameEngineState::loadImage(std::string path) { return decodeAsset(std::move(path)); }
@@ -162,25 +238,20 @@ engine::Task<engine::ImageRef> GameEngineState::tryLoadImage(std::string path) {
 // ---- name chains ----
 
 engine::Task<engine::ImageRef> GameEngineState::tryLoadThemedImage(std::string name) {
-  return firstLoadable({image(name + "_" + bgTheme() + ".png"), image(name + ".png")});
+  return firstLoadable(texture_chains::themed(*this, name));
 }
 
 engine::Task<engine::ImageRef> GameEngineState::tryLoadParallaxThemedImage(std::string name) {
-  std::vector<std::string> keys;
-  addParallaxThemed(keys, parallaxTheme(), bgTheme(), name);
-  return firstLoadable(std::move(keys));
+  return firstLoadable(texture_chains::parallaxThemed(*this, name));
 }
 
 engine::Task<engine::ImageRef> GameEngineState::tryNearBundleImage(std::string name) {
-  return firstLoadable({image(name + "_" + nearTheme() + ".png")});
+  return firstLoadable(texture_chains::nearBundle(*this, name));
 }
 
 engine::Task<engine::ImageRef> GameEngineState::tryLoadLevelBgImage(std::optional<std::string> file,
                                                                      std::string name) {
-  std::vector<std::string> keys;
-  if (file && !file->empty()) keys.push_back(image(*file));
-  keys.push_back(image(name + "_" + parallaxTheme() + ".png"));
-  return firstLoadable(std::move(keys));
+  return firstLoadable(texture_chains::levelBg(*this, file, name));
 }
 
 engine::Task<engine::ImageRef> GameEngineState::tryLoadBgFarImage() { return tryLoadLevelBgImage(bgFarFile, "bg_far"); }
@@ -188,27 +259,17 @@ engine::Task<engine::ImageRef> GameEngineState::tryLoadBgFarImage() { return try
 engine::Task<engine::ImageRef> GameEngineState::tryLoadBgMidImage() { return tryLoadLevelBgImage(bgMidFile, "bg_mid"); }
 
 engine::Task<engine::ImageRef> GameEngineState::tryLoadBgNearImage() {
-  // The level's own near picture has no fallback.
-  if (bgNearFile && !bgNearFile->empty()) return firstLoadable({image(*bgNearFile)});
-  return tryNearBundleImage("bg_near");
+  return firstLoadable(texture_chains::bgNear(*this));
 }
 
 engine::Task<engine::ImageRef> GameEngineState::tryLoadBgNear2Image() { return tryNearBundleImage("bg_near2"); }
 
 engine::Task<engine::ImageRef> GameEngineState::tryLoadPlatformImage() {
-  std::vector<std::string> keys;
-  if (widget.levelFile == "level27a") keys.push_back(image("platform_level27a.png"));
-  if (bgNearTheme) keys.push_back(image("platform_" + *bgNearTheme + ".png"));
-  addParallaxThemed(keys, parallaxTheme(), bgTheme(), "platform");
-  return firstLoadable(std::move(keys));
+  return firstLoadable(texture_chains::platform(*this));
 }
 
 engine::Task<engine::ImageRef> GameEngineState::tryLoadYamaImage(std::string name) {
-  std::vector<std::string> keys;
-  if (widget.levelFile) keys.push_back(image(name + "_" + *widget.levelFile + ".png"));
-  keys.push_back(image(name + "_" + nearTheme() + ".png"));
-  addParallaxThemed(keys, parallaxTheme(), bgTheme(), name);
-  return firstLoadable(std::move(keys));
+  return firstLoadable(texture_chains::pitEdge(*this, name));
 }
 
 engine::Task<engine::ImageRef> GameEngineState::tryLoadYamaLeftImage() { return tryLoadYamaImage("yama_left"); }
@@ -216,19 +277,13 @@ engine::Task<engine::ImageRef> GameEngineState::tryLoadYamaLeftImage() { return 
 engine::Task<engine::ImageRef> GameEngineState::tryLoadYamaRightImage() { return tryLoadYamaImage("yama_right"); }
 
 engine::Task<engine::ImageRef> GameEngineState::tryLoadStone32Image() {
-  std::vector<std::string> keys{image("stone32_" + nearTheme() + ".png")};
-  if (!bgNearTheme) keys.push_back(image("stone32_" + bgTheme() + ".png"));
-  keys.push_back(image("stone32.png"));
-  return firstLoadable(std::move(keys));
+  return firstLoadable(texture_chains::stone32(*this));
 }
 
 engine::Task<engine::ImageRef> GameEngineState::loadBuildingImage(std::string id) {
-  auto key = catalogTexture(catalog, id, "main");
-  if (!key) {
-    engine::debugPrint("building \"" + id + "\" не найден в objects.json → \"buildings\"");
-    return firstLoadable({});
-  }
-  return firstLoadable({*key});
+  std::vector<std::string> keys = texture_chains::building(*this, id);
+  if (keys.empty()) engine::debugPrint("building \"" + id + "\" не найден в objects.json → \"buildings\"");
+  return firstLoadable(std::move(keys));
 }
 
 engine::Task<engine::ImageRef> GameEngineState::tryLoadCaveStartImage() { return loadBuildingImage(caveStartId); }
@@ -236,11 +291,7 @@ engine::Task<engine::ImageRef> GameEngineState::tryLoadCaveStartImage() { return
 engine::Task<engine::ImageRef> GameEngineState::tryLoadCaveExitImage() { return loadBuildingImage(caveExitId); }
 
 engine::Task<engine::ImageRef> GameEngineState::loadPlayerStateImage(std::string key, std::string name) {
-  std::vector<std::string> keys;
-  if (auto own = catalogTexture(catalog, playerId, key)) keys.push_back(*own);
-  keys.push_back(image(name + "_" + bgTheme() + ".png"));
-  keys.push_back(image(name + ".png"));
-  return firstLoadable(std::move(keys));
+  return firstLoadable(texture_chains::playerState(*this, key, name));
 }
 
 engine::Task<engine::ImageRef> GameEngineState::tryLoadPlayerAttackImage() {
@@ -292,14 +343,14 @@ engine::Task<void> GameEngineState::loadSprites() {
   auto gone = [this, alive, watched] { return (watched && !*alive) || disposed(); };
 
   // The run sheet first: its last link is required.
-  std::vector<std::string> runKeys;
-  if (auto own = catalogTexture(catalog, playerId, "run")) runKeys.push_back(*own);
-  runKeys.push_back(image("player_" + bgTheme() + ".png"));
+  std::vector<std::string> runKeys = texture_chains::playerRun(*this);
+  const std::string requiredRun = runKeys.back();
+  runKeys.pop_back();
   auto runLoad = firstLoadable(std::move(runKeys));
   engine::ImageRef run = co_await runLoad;
   if (gone()) co_return;
   if (!run) {
-    auto required = loadImage(image("1_run.png"));
+    auto required = loadImage(requiredRun);
     run = co_await required;
     if (gone()) co_return;
   }
