@@ -1,12 +1,13 @@
 // The levels the benchmarks measure: every level file the build made, main and side levels, in
-// level order, and the wait for a level's pictures (the lifted loading veil).
+// level order, and the wait for a level's pictures (the lifted loading veil), as the level
+// picture tool opens and waits for them.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "app/screens/game_screen/model/game_engine_state.h"
-#include "engine/canvas.h"
+#include "tools/render_level.h"
 
 namespace orvanta::bench {
 
@@ -20,7 +21,6 @@ struct LevelRef {
 // Level files under <builtin>/assets/levels, or only those named in `only` when it is not empty.
 std::vector<LevelRef> builtLevels(const std::string& builtinDir, const std::vector<std::string>& only);
 
-// Runs frames until the level's layout is made and its pictures are in; false when they never come.
-bool waitForVeil(GameEngineState& state, engine::Canvas& canvas);
+using render_level::waitForVeil;
 
 }  // namespace orvanta::bench

@@ -8,6 +8,7 @@
 
 #include "app/screens/game_screen/model/game_engine_state.h"
 #include "app/screens/game_screen/sim/world_step.h"
+#include "tests/support/sim_fixture.h"
 
 namespace orvanta {
 namespace {
@@ -18,18 +19,9 @@ std::unique_ptr<GameEngineState> crowdedLevel() {
   auto g = std::make_unique<GameEngineState>(GameEngine{LevelInfo{3, "Проба"}, std::nullopt, 0});
   // The scaled constants of a 1280 x 720 window; the level itself is built below.
   auto& s = *g;
-  s.worldScale = 1;
-  s.screenW = 1280;
-  s.groundY = 626.4;
-  s.scaledSpriteW = s.scaledSpriteH = 80;
-  s.scaledCollisionW = 30;
-  s.scaledGravity = 900;
-  s.scaledJumpForce = -520;
-  s.scaledWalkSpeed = 220;
-  s.scaledCamOffset = 200;
-  s.scaledCollisionTolerance = 12;
+  testing::useDesignScale(s, 626.4);
   s.scaledArtifactRadius = 56;
-  s.layoutReady = s.spritesReady = s.levelBuilt = true;
+  s.spritesReady = s.levelBuilt = true;
   s.levelEndX = kLevelLength;
   s.finishX = kLevelLength - 400;
   s.examX = kLevelLength - 500;

@@ -61,18 +61,6 @@ class Root : public engine::RootElement {
   engine::Navigator nav;
 };
 
-GameEngine engineFor(int number, const std::string& name, bool side) {
-  LevelInfo info{number, name, LevelType::normal};
-  for (const ChapterInfo& chapter : level_data::gameChapters())
-    for (const LevelInfo& l : chapter.levels)
-      if (l.number == number) info = l;
-  if (side) {
-    info.type = LevelType::normal;
-    return GameEngine{info, name, 0};
-  }
-  return GameEngine{info, std::nullopt, 0};
-}
-
 // Opens the level at one height and paints it; the picture is none when it would be too wide.
 Result paintAt(const GameEngine& engine, int height, double& wantedWidth) {
   Result result;
@@ -83,13 +71,9 @@ Result paintAt(const GameEngine& engine, int height, double& wantedWidth) {
   root->nav.push(engine.createState(), engine::RouteOptions::none());
   auto& state = dynamic_cast<GameEngineState&>(root->nav.top()->screen());
   engine::CairoCanvas screen(int(width), height);
-  for (int i = 0; i < 20000 && !(state.spritesReady && state.layoutReady); ++i) {
-    engine::loop().runUntilIdle();
-    engine::Frame f(screen, {width, double(height)});
-    state.build(f);
-  }
+  const bool ready = waitForVeil(state, screen);
   if (!state.levelJson) result.error = "the level file could not be read (see the lines above)";
-  else if (!(state.spritesReady && state.layoutReady)) result.error = "the level's pictures never finished loading";
+  else if (!ready) result.error = "the level's pictures never finished loading";
   if (result.error.empty()) {
     result.worldScale = state.worldScale;
     wantedWidth = std::ceil(std::max(state.levelEndX, width));
@@ -110,12 +94,37 @@ Result paintAt(const GameEngine& engine, int height, double& wantedWidth) {
 
 }  // namespace
 
+std::optional<GameEngine> engineForLevel(const std::string& name) {
+  static const std::regex kName("level([1-9][0-9]{0,2})([a-z]*)");
+  std::smatch m;
+  if (!std::regex_match(name, m, kName)) return std::nullopt;
+  const int number = std::stoi(m[1].str());
+  LevelInfo info{number, name, LevelType::normal};
+  for (const ChapterInfo& chapter : level_data::gameChapters())
+    for (const LevelInfo& l : chapter.levels)
+      if (l.number == number) info = l;
+  if (m[2].length() > 0) {
+    info.type = LevelType::normal;
+    return GameEngine{info, name, 0};
+  }
+  return GameEngine{info, std::nullopt, 0};
+}
+
+bool waitForVeil(GameEngineState& state, engine::Canvas& canvas) {
+  const engine::Size size = engine::stage().size();
+  for (int i = 0; i < 20000 && !(state.spritesReady && state.layoutReady); ++i) {
+    engine::loop().runUntilIdle();
+    engine::Frame f(canvas, size);
+    state.build(f);
+  }
+  return state.spritesReady && state.layoutReady;
+}
+
 Result renderLevel(const std::string& levelFile, const std::string& builtinDir, int height) {
   Result result;
   const std::string name = fs::path(levelFile).stem().string();
-  static const std::regex kName("level([1-9][0-9]{0,2})([a-z]*)");
-  std::smatch m;
-  if (!std::regex_match(name, m, kName)) {
+  const std::optional<GameEngine> engine = engineForLevel(name);
+  if (!engine) {
     result.error = "the file name must be level<number>.json or level<number><letters>.json";
     return result;
   }
@@ -135,13 +144,12 @@ Result renderLevel(const std::string& levelFile, const std::string& builtinDir, 
   game_bundle::gameAssets = std::make_shared<OverlayAssets>("assets/levels/" + name + ".json",
                                                             engine::Bytes(bytes.begin(), bytes.end()),
                                                             std::make_shared<engine::BuiltinAssets>(builtinDir));
-  const GameEngine engine = engineFor(std::stoi(m[1].str()), name, !m[2].str().empty());
   double wanted = 0;
-  result = paintAt(engine, height, wanted);
+  result = paintAt(*engine, height, wanted);
   if (result.error.empty() && !result.picture) {
     // Too long for one picture at this height: lower, so the whole level still fits.
     const int lower = std::max(90, int(std::floor(height * kMaxWidth / wanted)));
-    result = paintAt(engine, lower, wanted);
+    result = paintAt(*engine, lower, wanted);
     if (result.error.empty() && !result.picture) result.error = "the level is too long to draw in one picture";
   }
   game_bundle::gameAssets = before;

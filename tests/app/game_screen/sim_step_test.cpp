@@ -262,17 +262,7 @@ TEST_F(StepTest, DeathByASpearSkipsTheRestOfTheStep) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     GameEngineState s(GameEngine{LevelInfo{1, "Проба"}, std::nullopt, 0});
-    s.worldScale = 1;
-    s.screenW = 1280;
-    s.groundY = 626.4;
-    s.scaledSpriteW = s.scaledSpriteH = 80;
-    s.scaledCollisionW = 30;
-    s.scaledGravity = 900;
-    s.scaledJumpForce = -520;
-    s.scaledWalkSpeed = 220;
-    s.scaledCamOffset = 200;
-    s.scaledCollisionTolerance = 12;
-    s.layoutReady = true;
+    testing::useDesignScale(s, 626.4);
     s.levelEndX = 5000;
     s.px = 500;
     s.py = s.groundY - 80;
