@@ -15,60 +15,28 @@
 #include "app/data/platform_env.h"
 #include "engine/assets.h"
 #include "engine/platform.h"
-#include "tests/support/fixtures.h"
+#include "tests/support/crash_log_fixture.h"
 
 namespace orvanta {
 namespace {
 
 namespace stdfs = std::filesystem;
 
-// The fake clock starts at 2027-01-15 08:00:00 UTC.
-const std::string kStamp = "2027-01-15 08:00:00";
-
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 void writeFile(const std::string& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
 
-size_t utf16Units(const std::string& s) {
-  size_t n = 0;
-  for (unsigned char c : s) {
-    if ((c & 0xC0) != 0x80) ++n;
-    if (c >= 0xF0 && c <= 0xF4) ++n;  // a pair in UTF-16
-  }
-  return n;
-}
+using testing::readWholeFile;
+using testing::utf16Units;
+const std::string& kStamp = testing::kCrashStamp;
 
-class CrashLogTest : public testing::LoopTest {
+class CrashLogTest : public testing::CrashLogFixture {
  protected:
   void SetUp() override {
-    LoopTest::SetUp();
-    if (const char* tz = std::getenv("TZ")) oldTz = tz;
-    setenv("TZ", "UTC", 1);
-    tzset();
-    platform_env::resetForTests();
-    CrashLog::resetForTests();
-    LevelProgress::playerId.clear();
-    LevelProgress::completed.clear();
+    CrashLogFixture::SetUp();
     std::filesystem::create_directories(home.dataDir());
   }
-  void TearDown() override {
-    if (oldTz) setenv("TZ", oldTz->c_str(), 1);
-    else unsetenv("TZ");
-    tzset();
-    platform_env::resetForTests();
-    CrashLog::resetForTests();
-    LevelProgress::playerId.clear();
-    LevelProgress::completed.clear();
-    LoopTest::TearDown();
-  }
-  std::string journal() { return readFile(home.dataDir() + "/crash.log"); }
+  std::string journal() { return readWholeFile(home.dataDir() + "/crash.log"); }
   std::string journalPath() { return home.dataDir() + "/crash.log"; }
   std::string prevPath() { return home.dataDir() + "/crash_prev.log"; }
   size_t entryCount() {
@@ -77,9 +45,6 @@ class CrashLogTest : public testing::LoopTest {
     for (size_t p = j.find(kStamp.substr(0, 4)); p != std::string::npos; p = j.find("\n" + kStamp.substr(0, 4), p + 1)) ++n;
     return n;
   }
-
-  testing::TempHome home;
-  std::optional<std::string> oldTz;
 };
 
 std::string numberedLines(int n) {
@@ -264,7 +229,7 @@ TEST_F(CrashLogTest, StartSessionRotatesAndWritesTheBanner) {
   writeFile(prevPath(), "older run\n");
   const std::string lastRun = journal();
   CrashLog::startSession();
-  EXPECT_EQ(readFile(prevPath()), lastRun);
+  EXPECT_EQ(readWholeFile(prevPath()), lastRun);
   EXPECT_EQ(journal(), firstRun);
 }
 

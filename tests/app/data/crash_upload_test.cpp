@@ -18,55 +18,25 @@
 #include "app/data/level_progress.h"
 #include "app/data/platform_env.h"
 #include "engine/platform.h"
-#include "tests/support/fixtures.h"
+#include "tests/support/crash_log_fixture.h"
 #include "tests/support/loopback_script.h"
 
 namespace orvanta {
 namespace {
 
-const std::string kStamp = "2027-01-15 08:00:00";  // the fake clock's start in UTC
+using testing::utf16Units;
+const std::string& kStamp = testing::kCrashStamp;
 
-size_t utf16Units(const std::string& s) {
-  size_t n = 0;
-  for (unsigned char c : s) {
-    if ((c & 0xC0) != 0x80) ++n;
-    if (c >= 0xF0 && c <= 0xF4) ++n;  // a pair in UTF-16
-  }
-  return n;
-}
-
-class CrashUploadTest : public testing::LoopTest {
+class CrashUploadTest : public testing::CrashLogFixture {
  protected:
   void SetUp() override {
-    LoopTest::SetUp();
-    if (const char* tz = std::getenv("TZ")) oldTz = tz;
-    setenv("TZ", "UTC", 1);
-    tzset();
-    platform_env::resetForTests();
-    CrashLog::resetForTests();
+    CrashLogFixture::SetUp();
     CrashLog::setServerUrlForTests(server.base());
-    LevelProgress::playerId.clear();
-    LevelProgress::completed.clear();
-  }
-  void TearDown() override {
-    if (oldTz) setenv("TZ", oldTz->c_str(), 1);
-    else unsetenv("TZ");
-    tzset();
-    platform_env::resetForTests();
-    CrashLog::resetForTests();
-    LevelProgress::playerId.clear();
-    LevelProgress::completed.clear();
-    LoopTest::TearDown();
   }
   void previousJournal(const std::string& text) {
     std::ofstream(CrashLog::prevFilePath(), std::ios::binary | std::ios::trunc) << text;
   }
-  std::string journal() {
-    std::ifstream in(CrashLog::filePath(), std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
+  std::string journal() { return testing::readWholeFile(CrashLog::filePath()); }
   // The upload's outcome: its result, the player's message, or another failure's text.
   struct Outcome {
     std::optional<int> result;
@@ -87,10 +57,8 @@ class CrashUploadTest : public testing::LoopTest {
   // The report as the server received it.
   std::string sentReport() { return nlohmann::json::parse(server.requests().back().body).at("log").get<std::string>(); }
 
-  testing::TempHome home;
   // The crash script.
   testing::LoopbackScript server{"/tools.php", R"({"ok":true})", "text/plain"};
-  std::optional<std::string> oldTz;
 };
 
 const std::string kEmpty =
