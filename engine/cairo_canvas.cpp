@@ -589,9 +589,9 @@ constexpr double kInkMarginDevice = 3;
 
 void drawTurnedPicture(cairo_t* cr_, cairo_surface_t* picture, Rect fill, Rect src, Rect dst,
                        const cairo_matrix_t& toPicture, cairo_filter_t filter, double alpha) {
-  // A turned rectangle is filled row by row, each row a composite of its own. When the part filled
-  // has transparent pixels all round it, the part alone (nothing outside it) is drawn over the
-  // whole-pixel box around its turned corners instead: one composite, the same pixels.
+  // A turned rectangle is filled row by row, each row a composite of its own. The part alone
+  // (nothing outside it) is drawn over the whole-pixel box around its turned corners instead: one
+  // composite. When the part has transparent pixels all round it, these are the same pixels.
   const double sx = src.w / dst.w, sy = src.h / dst.h;
   const Rect part = Rect::ltrb(src.x + (fill.left() - dst.x) * sx, src.y + (fill.top() - dst.y) * sy,
                                src.x + (fill.right() - dst.x) * sx, src.y + (fill.bottom() - dst.y) * sy);
@@ -659,6 +659,7 @@ void CairoCanvas::drawImageRect(const Image& img, Rect src, Rect dst, const Pain
   // sprite's transparent margins cost as much to blend as its figure.
   Rect fill = dst;
   bool ringed = false;  // the filled part has transparent pixels all round it inside src
+  Rect part = src;      // the part of the picture filled
   if (inkOnly(p.blend)) {
     const Rect ink = inkBounds(img.surface());
     if (ink.isEmpty()) return;
@@ -671,6 +672,7 @@ void CairoCanvas::drawImageRect(const Image& img, Rect src, Rect dst, const Pain
       const Rect box = ringedBox.intersect(src);
       if (box.isEmpty()) return;
       ringed = box == ringedBox;
+      part = box;
       fill = Rect::ltrb(dst.x + (box.left() - src.x) / sx, dst.y + (box.top() - src.y) / sy,
                         dst.x + (box.right() - src.x) / sx, dst.y + (box.bottom() - src.y) / sy);
     }
@@ -679,8 +681,13 @@ void CairoCanvas::drawImageRect(const Image& img, Rect src, Rect dst, const Pain
   cairo_set_operator(cr_, toCairo(p.blend));
   setAntialias(cr_, p.antiAlias);
   cairo_new_path(cr_);
+  // A turned picture sampled from its nearest pixel shows its pixels' own hard edges inside; so
+  // it may also end in one where it is cut at its part's edge, without the edge's smoothing.
   const bool turned = ctm.xy != 0 || ctm.yx != 0;
-  if (turned && ringed && picture == img.surface()) {
+  const bool wholePart = wholePixel(part.x) && wholePixel(part.y) && wholePixel(part.right()) &&
+                         wholePixel(part.bottom());
+  if (turned && inkOnly(p.blend) && wholePart && (ringed || filter == CAIRO_FILTER_NEAREST) &&
+      picture == img.surface()) {
     drawTurnedPicture(cr_, picture, fill, src, dst, m, filter, alpha);
     return;
   }

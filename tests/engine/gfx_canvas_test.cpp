@@ -411,12 +411,16 @@ TEST(CairoCanvasTest, RepeatedScaledPictureDrawsTheSame) {
 }
 
 // Only the part of a picture that has ink is filled; what lands on the canvas must be what filling
-// the whole destination gives, under any turn, scale, filter, opacity and mirror.
+// the whole destination gives, under any turn, scale, filter, opacity and mirror. A turned picture
+// sampled from its nearest pixel may end in a hard edge where its ink reaches its own edge: only
+// the pixels along the destination's edge may differ there.
 TEST(CairoCanvasTest, TransparentMarginsOfAPictureChangeNothing) {
   CairoCanvas art(60, 50);
   art.drawRect({20, 15, 18, 22}, Paint::fill(0xFFE03020));
   art.drawCircle({30, 26}, 6, Paint::fill(0x8020C040));
   const ImageRef margined = art.snapshot("margined");
+  art.drawRect({38, 20, 22, 30}, Paint::fill(0xFF3050D0));
+  const ImageRef edged = art.snapshot("edged");
   const ImageRef empty = CairoCanvas(20, 20).snapshot("empty");
 
   struct Case {
@@ -426,6 +430,7 @@ TEST(CairoCanvasTest, TransparentMarginsOfAPictureChangeNothing) {
     double turn, scale, opacity;
     FilterQuality filter;
     BlendMode blend;
+    bool hardEdges = false;
   } cases[] = {
       {"turned, nearest", margined, {0, 0, 60, 50}, {40, 30, 120, 100}, 0.5, 1, 1, FilterQuality::none, BlendMode::srcOver},
       {"turned, smooth, half transparent", margined, {0, 0, 60, 50}, {40, 30, 90, 75}, -0.3, 1, 0.5,
@@ -435,11 +440,19 @@ TEST(CairoCanvasTest, TransparentMarginsOfAPictureChangeNothing) {
       {"mirrored and enlarged", margined, {0, 0, 60, 50}, {-200, 10, 180, 150}, 0, -1, 1, FilterQuality::high,
        BlendMode::plus},
       {"a part reaching into the margin", margined, {25, 0, 35, 30}, {10.37, 20.21, 141.3, 118.7}, 0.2, 1, 1,
-       FilterQuality::none, BlendMode::srcATop},
+       FilterQuality::none, BlendMode::srcATop, true},
+      {"a part reaching into the margin, smooth", margined, {25, 0, 35, 30}, {10.37, 20.21, 141.3, 118.7}, 0.2, 1,
+       1, FilterQuality::medium, BlendMode::srcOver},
       {"a part wholly in the margin", margined, {0, 0, 15, 10}, {10, 10, 150, 100}, 0, 1, 1, FilterQuality::high,
        BlendMode::srcOver},
       {"no ink at all", empty, {0, 0, 20, 20}, {10, 10, 100, 100}, 0.4, 1, 1, FilterQuality::none,
        BlendMode::srcOver},
+      {"turned, nearest, ink at its edge", edged, {0, 0, 60, 50}, {40.2, 30.7, 130.5, 101.3}, 0.35, 1, 1,
+       FilterQuality::none, BlendMode::srcOver, true},
+      {"turned, nearest, a part with ink at its edges", edged, {20, 10, 30, 25}, {30.4, 40.1, 150, 120}, -0.6, -1,
+       0.7, FilterQuality::none, BlendMode::srcOver, true},
+      {"turned, smooth, ink at its edge", edged, {0, 0, 60, 50}, {40.2, 30.7, 130.5, 101.3}, 0.35, 1, 1,
+       FilterQuality::high, BlendMode::srcOver},
   };
   for (const Case& k : cases) {
     CairoCanvas got(240, 200), want(240, 200);
@@ -479,9 +492,19 @@ TEST(CairoCanvasTest, TransparentMarginsOfAPictureChangeNothing) {
       cairo_reset_clip(cr);
     }
 
+    // Where a device pixel's centre lies in the destination's own space.
+    auto local = [&](int x, int y) {
+      const double dx = x + 0.5 - 120, dy = y + 0.5 - 100;
+      const double c = std::cos(k.turn), s = std::sin(k.turn);
+      return Point{(c * dx + s * dy) / k.scale + 120, -s * dx + c * dy + 100};
+    };
     int worst = 0;
     for (int y = 0; y < 200; ++y)
       for (int x = 0; x < 240; ++x) {
+        if (k.hardEdges) {
+          const Point u = local(x, y);
+          if (k.dst.inflated(1.5).contains(u) && !k.dst.inflated(-1.5).contains(u)) continue;
+        }
         const Color a = got.pixel(x, y), b = want.pixel(x, y);
         for (int shift : {24, 16, 8, 0})
           worst = std::max(worst, std::abs(int(a.argb >> shift & 0xFF) - int(b.argb >> shift & 0xFF)));
