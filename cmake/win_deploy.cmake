@@ -1,6 +1,7 @@
 # Copies into DEST every DLL that the given programs and libraries import, directly or through
 # another copied DLL, from the library stack and the compiler's folders (system DLLs stay out).
 # cmake -DDEST=<dir> -DFILES=<a;b> -DSEARCH=<dir;dir> -DOBJDUMP=<objdump> -P win_deploy.cmake
+cmake_policy(VERSION 3.20)
 set(queue ${FILES})
 set(seen)
 while(queue)

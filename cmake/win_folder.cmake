@@ -1,6 +1,7 @@
 # Assembles the folder a Windows player copies: orvanta_game.exe, its DLLs and fonts.conf, and
 # data/ with app.dll, the built-in assets and the pack. Nothing of the tests goes in.
 # cmake -DOUT=<build folder> -DDEST=<program folder> -P win_folder.cmake
+cmake_policy(VERSION 3.20)
 file(REMOVE_RECURSE ${DEST})
 file(MAKE_DIRECTORY ${DEST}/data)
 file(GLOB dlls ${OUT}/*.dll)

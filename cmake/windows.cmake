@@ -8,11 +8,17 @@ endif()
 
 enable_language(RC)
 
-# The host has its own wWinMain: SDL's entry wrapper and its GUI link flag stay out.
-foreach(prop INTERFACE_LINK_LIBRARIES INTERFACE_LINK_OPTIONS)
+# -O2 as in the native build: g++ 12 at -O3 reports false overlaps (-Wrestrict) for
+# "text" + std::string temporaries, which would leave the build with warnings.
+string(REPLACE "-O3" "-O2" CMAKE_CXX_FLAGS_RELEASE "${CMAKE_CXX_FLAGS_RELEASE}")
+string(REPLACE "-O3" "-O2" CMAKE_C_FLAGS_RELEASE "${CMAKE_C_FLAGS_RELEASE}")
+
+# The host has its own wWinMain and the tests their own main: SDL's entry wrapper, its renaming of
+# main and its GUI link flag stay out.
+foreach(prop INTERFACE_LINK_LIBRARIES INTERFACE_LINK_OPTIONS INTERFACE_COMPILE_OPTIONS INTERFACE_COMPILE_DEFINITIONS)
   get_target_property(libs PkgConfig::SDL2 ${prop})
   if(libs)
-    list(FILTER libs EXCLUDE REGEX "SDL2main|libmingw32\\.a$|^-lmingw32$|^-mwindows$")
+    list(FILTER libs EXCLUDE REGEX "SDL2main|libmingw32\\.a$|^-lmingw32$|^-mwindows$|^(-D)?main=SDL_main$")
     set_target_properties(PkgConfig::SDL2 PROPERTIES ${prop} "${libs}")
   endif()
 endforeach()

@@ -79,9 +79,10 @@ std::unique_ptr<ViewController> ViewController::create(int width, int height, co
     wc.lpszClassName = kViewClass;
     if (!RegisterClassExW(&wc)) return vc;
   }
-  // A pop-up until the host makes it its child.
-  d.hwnd = CreateWindowExW(0, kViewClass, L"", WS_POPUP | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, 0, 0, width, height,
-                           nullptr, nullptr, instance, nullptr);
+  // A pop-up until the host makes it its child. Made with a sizing frame so that SDL takes it for a
+  // resizable window: SDL holds a borderless window it thinks fixed to its first size.
+  d.hwnd = CreateWindowExW(0, kViewClass, L"", WS_POPUP | WS_THICKFRAME | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, 0, 0,
+                           width, height, nullptr, nullptr, instance, nullptr);
   if (!d.hwnd) return vc;
   SetPropW(d.hwnd, kViewProp, &d);
 
@@ -98,6 +99,9 @@ std::unique_ptr<ViewController> ViewController::create(int width, int height, co
     std::fprintf(stderr, "Failed to create view controller. %s\n", SDL_GetError());
     return vc;
   }
+  // The frame has done its work; the view has none.
+  SetWindowLongPtrW(d.hwnd, GWL_STYLE, GetWindowLongPtrW(d.hwnd, GWL_STYLE) & ~LONG_PTR(WS_THICKFRAME));
+  SetWindowPos(d.hwnd, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
   if (!d.session.start(d.sdlWindow, project, nullptr)) return vc;
   d.engineUp = true;
   HWND hwnd = d.hwnd;

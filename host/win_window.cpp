@@ -81,7 +81,7 @@ void Win32Window::setContent(HWND child) {
   childContent_ = child;
   // The engine's view starts as a pop-up; embedded, it becomes a child that fills the client area.
   LONG_PTR style = GetWindowLongPtrW(child, GWL_STYLE);
-  SetWindowLongPtrW(child, GWL_STYLE, (style & ~LONG_PTR(WS_POPUP)) | WS_CHILD | WS_VISIBLE);
+  SetWindowLongPtrW(child, GWL_STYLE, (style & ~LONG_PTR(WS_POPUP | WS_THICKFRAME)) | WS_CHILD | WS_VISIBLE);
   SetParent(child, window_);
   RECT r = clientArea();
   MoveWindow(child, r.left, r.top, r.right - r.left, r.bottom - r.top, TRUE);

@@ -15,6 +15,16 @@ if [ ! -f "$NATIVE/data/assets.pak" ] || [ ! -f "$NATIVE/win/orvanta.ico" ]; the
   cmake --build "$NATIVE" -j "$jobs"
 fi
 PREFIX=$(bash scripts/win_stack.sh | tail -1)
+# The loopback server of the shared HTTP tests: Debian ships cpp-httplib as a Linux library with a
+# declarations-only header, so the Windows tests compile its source package's (patched) whole header.
+HTTPLIB=${ORVANTA_WIN_CACHE:-$HOME/.cache/orvanta-win}/httplib-$(dpkg-query -W -f='${Version}' libcpp-httplib-dev)
+if [ ! -f "$HTTPLIB/httplib.h" ]; then
+  tmp=$(mktemp -d)
+  (cd "$tmp" && apt-get source -qq cpp-httplib >/dev/null 2>&1)
+  mkdir -p "$HTTPLIB"
+  cp "$tmp"/cpp-httplib-*/httplib.h "$HTTPLIB/httplib.h.part" && mv "$HTTPLIB/httplib.h.part" "$HTTPLIB/httplib.h"
+  rm -rf "$tmp"
+fi
 # What the play test needs besides Wine: a virtual screen, a window manager, input and screenshots.
 missing=()
 for p in xvfb openbox xdotool imagemagick; do
@@ -28,7 +38,7 @@ fi
 
 OUT=$ROOT/build-win
 cmake -S . -B "$OUT" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/mingw-w64.cmake" -DCMAKE_BUILD_TYPE=Release \
-  -DORVANTA_WIN_PREFIX="$PREFIX" -DORVANTA_NATIVE_BUILD="$NATIVE" >/dev/null
+  -DORVANTA_WIN_PREFIX="$PREFIX" -DORVANTA_NATIVE_BUILD="$NATIVE" -DORVANTA_WIN_HTTPLIB="$HTTPLIB" >/dev/null
 cmake --build "$OUT" -j "$jobs"
 
 # A fresh Wine prefix and a virtual screen with a window manager for every run.

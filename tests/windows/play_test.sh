@@ -17,10 +17,12 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 pass() { echo "ok: $*"; }
 probe() { (cd "$WORK" && wine "$OUT/probe/win_probe.exe" "$@" 2>/dev/null | tr -d '\r'); }
 
-# Starts the program from $WORK; its exit code lands in $WORK/exit.
+# Starts the program from $WORK; its exit code lands in $WORK/exit. SDL's software renderer: Wine
+# draws a Direct3D child window through OpenGL, which a virtual X server's screenshots show black.
 start_game() {
   rm -f "$WORK/exit"
-  (cd "$WORK" && { wine "$GAME/orvanta_game.exe" "$@" >"$WORK/game.out" 2>&1; echo $? >"$WORK/exit"; }) &
+  (cd "$WORK" && { SDL_RENDER_DRIVER=software wine "$GAME/orvanta_game.exe" "$@" >"$WORK/game.out" 2>&1
+    echo $? >"$WORK/exit"; }) &
 }
 wait_for() {  # wait_for <description> <command...>: up to 90 s
   local what=$1; shift

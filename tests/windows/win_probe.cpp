@@ -24,7 +24,7 @@ int wmain(int argc, wchar_t** argv) {
     RECT r{}, c{}, v{};
     GetWindowRect(w, &r);
     GetClientRect(w, &c);
-    HWND view = GetWindow(w, GW_CHILD);
+    HWND view = FindWindowExW(w, nullptr, L"OrvantaEngineView", nullptr);
     if (view) GetClientRect(view, &v);
     std::printf("window %ld %ld %ld %ld client %ld %ld view %ld %ld visible %d zoomed %d\n", r.left, r.top,
                 r.right - r.left, r.bottom - r.top, c.right, c.bottom, v.right, v.bottom, IsWindowVisible(w) ? 1 : 0,

@@ -57,7 +57,7 @@ class AudioSettingsTest : public testing::LoopTest {
 };
 
 TEST_F(AudioSettingsTest, SaveWritesAllSixFieldsInFixedOrder) {
-  EXPECT_EQ(path, storesHome().dataDir() + "/settings.json");
+  EXPECT_EQ(std::filesystem::path(path), std::filesystem::path(storesHome().dataDir() + "/settings.json"));
   const std::vector<std::pair<Values, std::string>> cases = {
       {Values{}, R"({"musicVolume":0.35,"sfxVolume":1.0,"voiceVolume":1.0,"fullscreen":false,"showHints":true,"mobileScale":1.5})"},
       {Values{0.0, 0.25, 0.5, true, false, 2.0}, R"({"musicVolume":0.0,"sfxVolume":0.25,"voiceVolume":0.5,"fullscreen":true,"showHints":false,"mobileScale":2.0})"},

@@ -250,7 +250,7 @@ TEST_F(CrashLogTest, TheBannerNamesSystemRuntimeLocaleAndId) {
     std::filesystem::remove(journalPath());
     CrashLog::startSession();
     const std::string runtime = engine::sys::runtimeVersion();
-    const std::string expected = "══════ ЗАПУСК  v1.0.1  linux " + engine::sys::osVersion() + "  runtime " +
+    const std::string expected = "══════ ЗАПУСК  v1.0.1  " + engine::sys::osName() + " " + engine::sys::osVersion() + "  runtime " +
                                  runtime.substr(0, runtime.find(' ')) + "  локаль ru_RU  режим release" +
                                  (id.empty() ? "" : "  id " + id) + " ══════";
     EXPECT_EQ(journal(), kStamp + "  " + expected + "\n");

@@ -103,7 +103,7 @@ TEST_F(CrashUploadTest, TheRequestCarriesTheReportAsJson) {
     EXPECT_TRUE(body["appid"].is_number_integer());
     EXPECT_EQ(body["appid"], 16);
     EXPECT_EQ(sentReport(), "---- отправлено " + kStamp + " (журнал прошлой сессии) ----\n" +
-                                "версия: v1.0.1\n" + "система: linux " + engine::sys::osVersion() + "\n" +
+                                "версия: v1.0.1\n" + "система: " + engine::sys::osName() + " " + engine::sys::osVersion() + "\n" +
                                 c.installLine + "\n" + c.levelsLine + "\n" + std::string(32, '-') + "\n\n" +
                                 journalText);
   }

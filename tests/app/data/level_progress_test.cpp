@@ -61,7 +61,7 @@ class LevelProgressTest : public testing::LoopTest {
 };
 
 TEST_F(LevelProgressTest, FileIsInTheUserDataFolder) {
-  EXPECT_EQ(path, storesHome().dataDir() + "/progress.json");
+  EXPECT_EQ(std::filesystem::path(path), std::filesystem::path(storesHome().dataDir() + "/progress.json"));
 }
 
 TEST_F(LevelProgressTest, SaveWritesCompactMembersInFixedOrder) {

@@ -75,7 +75,7 @@ TEST_F(AppDataDirTest, ChoosesTheFolderFromTheEnvironmentAndCreatesIt) {
     set("APPDATA", expand(c.appData));
     set("HOME", expand(c.home));
     const std::string dir = platform_env::appDataDir();
-    EXPECT_EQ(dir, *expand(c.expected));
+    EXPECT_EQ(stdfs::path(dir), stdfs::path(*expand(c.expected)));
     // A relative answer is resolved in the working folder.
     EXPECT_TRUE(stdfs::is_directory(dir));
   }
@@ -96,7 +96,7 @@ TEST_F(AppDataDirTest, AFailedCreationIsThrownAndTriedAgainNextTime) {
   set("HOME", root + "/blocker");
   EXPECT_ANY_THROW(platform_env::appDataDir());
   set("HOME", root + "/home");
-  EXPECT_EQ(platform_env::appDataDir(), root + "/home/orvanta_game");
+  EXPECT_EQ(stdfs::path(platform_env::appDataDir()), stdfs::path(root + "/home/orvanta_game"));
   EXPECT_TRUE(stdfs::is_directory(root + "/home/orvanta_game"));
 }
 
