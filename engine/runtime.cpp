@@ -151,11 +151,20 @@ double displayScaleAt(int x, int y) {
   int index = SDL_GetPointDisplayIndex(&p);
   if (index < 0) index = 0;
   float ddpi = 0, hdpi = 0, vdpi = 0;
-  if (SDL_GetDisplayDPI(index, &ddpi, &hdpi, &vdpi) != 0 || hdpi <= 0) return 1.0;
-  double s = hdpi / 96.0;
-  // Physical readings below the reference (common on X11) would shrink the window under its
-  // design size; only real high-density displays scale up.
-  return std::clamp(s, 1.0, 4.0);
+  if (SDL_GetDisplayDPI(index, &ddpi, &hdpi, &vdpi) != 0) return 1.0;
+  return scaleForDpi(hdpi);
+}
+
+double scaleForDpi(double dpi) {
+  if (!(dpi > 0)) return 1.0;
+  // Physical readings below the reference would shrink the window under its design size; only
+  // real high-density displays scale up.
+  return std::clamp(dpi / 96.0, 1.0, 4.0);
+}
+
+WindowBox firstWindowBox(WindowBox design, double scale, WindowBox usable) {
+  const WindowBox scaled{int(design.x * scale), int(design.y * scale), int(design.w * scale), int(design.h * scale)};
+  return fitWindowInto(scaled, usable);
 }
 
 WindowBox fitWindowInto(WindowBox wanted, WindowBox usable) {
@@ -251,6 +260,8 @@ bool EngineSession::start(SDL_Window* window, const HostConfig& config, std::fun
   std::vector<const char*> argv;
   for (auto& a : config.args) argv.push_back(a.c_str());
   entry(int(argv.size()), argv.data());
+  // The window is shown with its first frame, which comes even when the app asks for none.
+  loop().requestFrame();
 
   d.arrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
   d.hand = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
@@ -366,17 +377,14 @@ int runHost(const HostConfig& config) {
     std::fprintf(stderr, "Failed to create view controller: %s\n", SDL_GetError());
     return 1;
   }
-  double scale = displayScaleAt(config.x, config.y);
-  int x = int(config.x * scale), y = int(config.y * scale);
-  int w = int(config.width * scale), h = int(config.height * scale);
   // On a small display the specified box would hide part of the window (and its buttons).
-  SDL_Point at{x, y};
+  SDL_Point at{config.x, config.y};
   SDL_Rect area{};
   const int display = std::max(0, SDL_GetPointDisplayIndex(&at));
-  if (SDL_GetDisplayUsableBounds(display, &area) == 0) {
-    const WindowBox fitted = fitWindowInto({x, y, w, h}, {area.x, area.y, area.w, area.h});
-    x = fitted.x, y = fitted.y, w = fitted.w, h = fitted.h;
-  }
+  if (SDL_GetDisplayUsableBounds(display, &area) != 0) area = SDL_Rect{};
+  const WindowBox box = firstWindowBox({config.x, config.y, config.width, config.height},
+                                       displayScaleAt(config.x, config.y), {area.x, area.y, area.w, area.h});
+  const int x = box.x, y = box.y, w = box.w, h = box.h;
   gWindow = SDL_CreateWindow(config.title.c_str(), x, y, w, h, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
   if (!gWindow) {
     std::fprintf(stderr, "Failed to create the window: %s\n", SDL_GetError());

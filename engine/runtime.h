@@ -43,6 +43,12 @@ struct WindowBox {
 // unchanged where it fits. An empty area changes nothing.
 WindowBox fitWindowInto(WindowBox wanted, WindowBox usable);
 
+// The scale for a display's horizontal dots per inch: 96 is 1; never below 1 (physical readings
+// under the reference are common on X11) nor above 4; 1 when the display cannot tell (0 or less).
+double scaleForDpi(double dpi);
+// The first window: the design box (at 96 dots per inch) scaled, then fitted into the usable area.
+WindowBox firstWindowBox(WindowBox design, double scale, WindowBox usable);
+
 // The engine running on one SDL window: the renderer, the loaded app, the stage and the loop. The
 // Linux host drives it from SDL's event queue; the Windows view from its window's messages.
 class EngineSession {

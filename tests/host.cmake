@@ -11,3 +11,9 @@ orvanta_test(host_play_tests LIBS app_lib engine_static SOURCES ${CMAKE_CURRENT_
 if(TARGET host_play_tests)
   add_dependencies(host_play_tests orvanta_game app content)
 endif()
+
+# The host's window on a virtual X server: hidden until drawn, DPI scale, full-screen round trip.
+orvanta_test(host_window_tests LIBS engine_static SOURCES ${CMAKE_CURRENT_LIST_DIR}/host/window_test.cpp)
+if(TARGET host_window_tests)
+  add_dependencies(host_window_tests orvanta_game app content host_args_probe)
+endif()

@@ -403,5 +403,29 @@ TEST(WindowPlacementTest, TheFirstWindowFitsTheUsableArea) {
   }
 }
 
+// The design box at 96 dots per inch grows with the display's density and still fits the display.
+TEST(WindowPlacementTest, TheFirstWindowScalesWithTheDisplaysDensity) {
+  struct Case {
+    double dpi;
+    WindowBox usable, expected;
+  };
+  const WindowBox design{10, 10, 1280, 720};
+  const WindowBox large{0, 0, 3840, 2160};
+  const Case cases[] = {
+      {96, large, design},
+      {144, large, {15, 15, 1920, 1080}},
+      {192, large, {20, 20, 2560, 1440}},
+      {72, large, design},  // physical readings under the reference never shrink it
+      {0, large, design},   // the display cannot tell
+      {-5, large, design},
+      {1000, large, {0, 0, 3840, 2160}},  // at most four times, then fitted
+      {144, {0, 0, 1600, 1000}, {0, 0, 1600, 1000}},
+  };
+  for (const auto& c : cases) {
+    const WindowBox got = firstWindowBox(design, scaleForDpi(c.dpi), c.usable);
+    EXPECT_EQ(got, c.expected) << c.dpi << " dpi: " << got.x << "," << got.y << " " << got.w << "x" << got.h;
+  }
+}
+
 }  // namespace
 }  // namespace orvanta::engine

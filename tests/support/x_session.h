@@ -9,10 +9,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -119,7 +121,9 @@ inline double changedShare(const engine::Image& a, const engine::Image& b, int s
 // A virtual X server on a free display, stopped with the object, and the tools that drive it.
 class VirtualDisplay {
  public:
-  VirtualDisplay() {
+  // screen: "WIDTHxHEIGHTxDEPTH"; dpi: what the server reports for its screen.
+  explicit VirtualDisplay(const std::string& screen = "1600x1000x24", int dpi = 96) {
+    const std::string dots = std::to_string(dpi);
     int fds[2];
     if (pipe(fds) != 0) return;
     pid_ = fork();
@@ -128,8 +132,8 @@ class VirtualDisplay {
       const std::string fd = std::to_string(fds[1]);
       FILE* f = freopen("/dev/null", "w", stderr);
       (void)f;
-      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1600x1000x24", "-dpi", "96", "-nolisten",
-             "tcp", static_cast<char*>(nullptr));
+      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-dpi", dots.c_str(),
+             "-nolisten", "tcp", static_cast<char*>(nullptr));
       _exit(127);
     }
     close(fds[1]);
@@ -140,6 +144,10 @@ class VirtualDisplay {
     if (!number.empty()) name_ = ":" + number;
   }
   ~VirtualDisplay() {
+    if (wm_ > 0) {
+      kill(wm_, SIGTERM);
+      waitpid(wm_, nullptr, 0);
+    }
     if (pid_ > 0) {
       kill(pid_, SIGTERM);
       waitpid(pid_, nullptr, 0);
@@ -155,6 +163,36 @@ class VirtualDisplay {
     int status = 0;
     capture("command -v Xvfb xdotool import", &status);
     return status == 0;
+  }
+
+  // Starts a window manager (openbox) on the display, as a desktop has one: full screen and
+  // maximised windows are its business. False when it is missing or did not come up.
+  bool startWindowManager() {
+    if (wm_ > 0 || name_.empty()) return wm_ > 0;
+    wm_ = fork();
+    if (wm_ == 0) {
+      setenv("DISPLAY", name_.c_str(), 1);
+      FILE* f = freopen("/dev/null", "w", stderr);
+      (void)f;
+      execlp("openbox", "openbox", static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    // Up once it has taken the root window's manager selection.
+    return waitFor([&] { return run("xprop -root _NET_SUPPORTING_WM_CHECK").find("window id") != std::string::npos; },
+                   std::chrono::seconds(20));
+  }
+
+  // A window's outer rectangle on the screen (x, y, width, height), from xwininfo; all -1 when
+  // the window is gone.
+  std::array<int, 4> rectOf(const std::string& win) const {
+    std::array<int, 4> r{-1, -1, -1, -1};
+    const std::string info = run("xwininfo -id " + win);
+    const char* keys[] = {"Absolute upper-left X:", "Absolute upper-left Y:", "Width:", "Height:"};
+    for (int i = 0; i < 4; ++i) {
+      const size_t at = info.find(keys[i]);
+      if (at != std::string::npos) r[size_t(i)] = std::atoi(info.c_str() + at + std::strlen(keys[i]));
+    }
+    return r;
   }
 
   // A command run against this display; its output.
@@ -187,6 +225,7 @@ class VirtualDisplay {
 
  private:
   pid_t pid_ = -1;
+  pid_t wm_ = -1;
   std::string name_;
 };
 
