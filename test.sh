@@ -11,7 +11,7 @@ export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$jobs"
 (cd build && ctest --output-on-failure -j "$jobs" --timeout 300)
-if [ "${ORVANTA_WINDOWS:-0}" = 1 ]; then bash scripts/windows_test.sh; fi  # the Windows program under Wine
+bash scripts/windows_test.sh  # the Windows program, cross-built and tested under Wine
 
 # The sanitizer build takes the content the first build generated instead of making it again.
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORVANTA_SANITIZE=ON \

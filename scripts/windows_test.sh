@@ -10,6 +10,8 @@ ROOT=$PWD
 jobs=${ORVANTA_JOBS:-$(nproc)}
 NATIVE=${ORVANTA_NATIVE_BUILD:-$ROOT/build}
 export CCACHE_BASEDIR="$ROOT" CCACHE_NOHASHDIR=true
+# The Windows programs pick their own drivers; the play test needs real ones.
+unset SDL_VIDEODRIVER SDL_AUDIODRIVER
 if [ ! -f "$NATIVE/data/assets.pak" ] || [ ! -f "$NATIVE/win/orvanta.ico" ]; then
   cmake -S . -B "$NATIVE" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
   cmake --build "$NATIVE" -j "$jobs"
