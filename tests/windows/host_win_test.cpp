@@ -207,6 +207,23 @@ TEST(WinWindow, FullScreenCoversTheMonitorAndComesBackToTheSamePlace) {
   }
 }
 
+// Moved to a monitor of another density, the window takes the rectangle the system suggests and
+// the view follows its client area.
+TEST(WinWindow, ADpiChangeMovesTheWindowToTheSuggestedRectangle) {
+  Win32Window window;
+  ASSERT_TRUE(window.create(L"Орванта", {10, 10}, {1280, 720}));
+  HWND w = window.handle();
+  HWND view = ViewStandIn::make();
+  window.setContent(view);
+  window.show();
+  RECT suggested{30, 40, 30 + 1920, 40 + 1080};
+  SendMessageW(w, WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&suggested));
+  EXPECT_TRUE(sameRect(windowRect(w), suggested));
+  RECT client = window.clientArea(), inner{};
+  GetClientRect(view, &inner);
+  EXPECT_TRUE(sameRect(client, inner));
+}
+
 TEST(WinWindow, NoWindowNoSwitch) {
   FullscreenState state;
   toggleFullscreen(nullptr, state);

@@ -89,6 +89,15 @@ fi
 wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 96 /f >/dev/null 2>&1
 wineserver -w
 
+# --- the program's one export, by name and as ordinal 1 -------------------------------------------
+# The name table's entry 0 is ordinal base + 0.
+exports=$(x86_64-w64-mingw32-objdump -p "$GAME/orvanta_game.exe")
+if echo "$exports" | grep -q 'Ordinal Base 1$' && echo "$exports" | grep -Eq '^\s*\[\s*0\] ToggleFullscreen$'; then
+  pass "ToggleFullscreen exported by name as ordinal 1"
+else
+  fail "ToggleFullscreen is not ordinal 1: $(echo "$exports" | grep -A3 'Ordinal Base')"
+fi
+
 # --- arguments reach the app's entry ------------------------------------------------------------
 # A copy of the program whose data/app.dll records what its entry receives.
 cp "$GAME"/*.dll "$GAME/orvanta_game.exe" "$OUT/probe/"
