@@ -699,17 +699,10 @@ class Checker {
       needChain("rollingBoulders", "the boulder picture", texture_chains::themed(*state_, "1_stone"));
 
     if (!list("ferns").empty()) {
-      static const std::map<std::string, std::pair<std::string, int>> kRigs = {
-          {"primal", {"fern", 5}},      {"egypt", {"papyrus", 3}}, {"mesopotamia", {"reed", 5}},
-          {"phoenicia", {"oleandr", 4}}, {"india", {"sugarcane", 6}}};
-      static const std::map<std::string, std::string> kRigFiles = {
-          {"fern", "fern/fern.json"},           {"papyrus", "papyrus/Papirus.json"},
-          {"reed", "reed/Trastnic.json"},       {"oleandr", "oleandr/Oleandr.json"},
-          {"sugarcane", "sugarcane/Trostrink_shugar.json"}};
-      const auto& [folder, parts] = kRigs.at(plant_);
-      for (int k = 1; k <= parts; ++k)
-        needAsset("ferns", "the " + plant_ + " plant part", image(folder + "/part" + std::to_string(k) + ".png"));
-      needAsset("ferns", "the " + plant_ + " plant rig", image(kRigFiles.at(folder)));
+      const texture_chains::PlantPictures& plant = texture_chains::plantOf(plant_);
+      for (const std::string& part : texture_chains::plantParts(plant))
+        needAsset("ferns", "the " + plant_ + " plant part", part);
+      needAsset("ferns", "the " + plant_ + " plant rig", texture_chains::plantRig(plant));
     }
   }
 

@@ -3,8 +3,11 @@
 // read them from here, so a check always looks for what the game will try.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/screens/game_screen/model/game_engine_state.h"
@@ -38,5 +41,24 @@ std::vector<std::string> playerRun(const GameEngineState& g);
 // The main texture of a catalogue entry; none when the entry or the texture is missing.
 std::optional<std::string> catalogTexture(const Catalog& catalog, const std::optional<std::string>& id,
                                           const std::string& key);
+
+// A swaying plant: part pictures <folder>/part1.png .. part<parts>.png and a rig file, both in the
+// picture folder, shown in the levels of its plant theme.
+struct PlantPictures {
+  std::string_view theme, folder, rigFile;
+  size_t parts;
+};
+inline constexpr std::array<PlantPictures, 5> kPlants{{
+    {"primal", "fern", "fern/fern.json", 5},
+    {"egypt", "papyrus", "papyrus/Papirus.json", 3},
+    {"mesopotamia", "reed", "reed/Trastnic.json", 5},
+    {"phoenicia", "oleandr", "oleandr/Oleandr.json", 4},
+    {"india", "sugarcane", "sugarcane/Trostrink_shugar.json", 6},
+}};
+// The plant of a plant theme; the fern for a theme without a plant of its own, as it is drawn.
+const PlantPictures& plantOf(std::string_view plantTheme);
+// The asset keys of a plant's part pictures, in order, and of its rig file.
+std::vector<std::string> plantParts(const PlantPictures& plant);
+std::string plantRig(const PlantPictures& plant);
 
 }  // namespace orvanta::texture_chains

@@ -225,6 +225,21 @@ std::vector<std::string> playerRun(const GameEngineState& g) {
   return keys;
 }
 
+const PlantPictures& plantOf(std::string_view plantTheme) {
+  for (const PlantPictures& p : kPlants)
+    if (p.theme == plantTheme) return p;
+  return kPlants[0];
+}
+
+std::vector<std::string> plantParts(const PlantPictures& plant) {
+  std::vector<std::string> keys;
+  for (size_t k = 1; k <= plant.parts; ++k)
+    keys.push_back(image(std::string(plant.folder) + "/part" + std::to_string(k) + ".png"));
+  return keys;
+}
+
+std::string plantRig(const PlantPictures& plant) { return image(std::string(plant.rigFile)); }
+
 }  // namespace texture_chains
 
 // ---- single pictures ----
@@ -307,29 +322,29 @@ engine::Task<double> GameEngineState::opaqueBottomFraction(engine::ImageRef pict
 // ---- plant rigs ----
 
 engine::Task<void> GameEngineState::loadFernConfig() {
-  return loadRig(this, image("fern/fern.json"), "Fern", true, [](GameEngineState& g, const Rig& r) {
+  return loadRig(this, texture_chains::plantRig(texture_chains::plantOf("primal")), "Fern", true, [](GameEngineState& g, const Rig& r) {
     g.fernZoom = r.zoom;
     g.fernHalfPeriod = r.frameInterval * 2 / 1000;
   });
 }
 
 engine::Task<void> GameEngineState::loadPapyrusConfig() {
-  return loadRig(this, image("papyrus/Papirus.json"), "Papyrus", false,
+  return loadRig(this, texture_chains::plantRig(texture_chains::plantOf("egypt")), "Papyrus", false,
                  [](GameEngineState& g, const Rig& r) { g.papyrusZoom = r.zoom; });
 }
 
 engine::Task<void> GameEngineState::loadReedConfig() {
-  return loadRig(this, image("reed/Trastnic.json"), "Reed", false,
+  return loadRig(this, texture_chains::plantRig(texture_chains::plantOf("mesopotamia")), "Reed", false,
                  [](GameEngineState& g, const Rig& r) { g.reedZoom = r.zoom; });
 }
 
 engine::Task<void> GameEngineState::loadOleandrConfig() {
-  return loadRig(this, image("oleandr/Oleandr.json"), "Oleandr", false,
+  return loadRig(this, texture_chains::plantRig(texture_chains::plantOf("phoenicia")), "Oleandr", false,
                  [](GameEngineState& g, const Rig& r) { g.oleandrZoom = r.zoom; });
 }
 
 engine::Task<void> GameEngineState::loadSugarCaneConfig() {
-  return loadRig(this, image("sugarcane/Trostrink_shugar.json"), "SugarCane", false,
+  return loadRig(this, texture_chains::plantRig(texture_chains::plantOf("india")), "SugarCane", false,
                  [](GameEngineState& g, const Rig& r) { g.sugarCaneZoom = r.zoom; });
 }
 
@@ -553,26 +568,28 @@ engine::Task<void> GameEngineState::loadSprites() {
 
   // Plant rigs: the part pictures, then the rig file.
   struct Plant {
-    const char* folder;
+    const char* theme;
     engine::ImageRef* parts;
     size_t count;
     engine::Task<void> (GameEngineState::*config)();
   };
   const Plant plants[] = {
-      {"fern", fernParts.data(), fernParts.size(), &GameEngineState::loadFernConfig},
-      {"papyrus", papyrusParts.data(), papyrusParts.size(), &GameEngineState::loadPapyrusConfig},
-      {"reed", reedParts.data(), reedParts.size(), &GameEngineState::loadReedConfig},
-      {"oleandr", oleandrParts.data(), oleandrParts.size(), &GameEngineState::loadOleandrConfig},
-      {"sugarcane", sugarCaneParts.data(), sugarCaneParts.size(), &GameEngineState::loadSugarCaneConfig},
+      {"primal", fernParts.data(), fernParts.size(), &GameEngineState::loadFernConfig},
+      {"egypt", papyrusParts.data(), papyrusParts.size(), &GameEngineState::loadPapyrusConfig},
+      {"mesopotamia", reedParts.data(), reedParts.size(), &GameEngineState::loadReedConfig},
+      {"phoenicia", oleandrParts.data(), oleandrParts.size(), &GameEngineState::loadOleandrConfig},
+      {"india", sugarCaneParts.data(), sugarCaneParts.size(), &GameEngineState::loadSugarCaneConfig},
   };
+  static_assert(texture_chains::kPlants[0].parts == std::tuple_size_v<decltype(fernParts)> &&
+                    texture_chains::kPlants[1].parts == std::tuple_size_v<decltype(papyrusParts)> &&
+                    texture_chains::kPlants[2].parts == std::tuple_size_v<decltype(reedParts)> &&
+                    texture_chains::kPlants[3].parts == std::tuple_size_v<decltype(oleandrParts)> &&
+                    texture_chains::kPlants[4].parts == std::tuple_size_v<decltype(sugarCaneParts)>,
+                "every plant's part pictures fit the state's slots");
   // Every plant's parts are asked at once; each plant's parts are stored, then its rig is read.
   std::vector<engine::Task<std::vector<engine::ImageRef>>> partLoads;
-  for (const Plant& plant : plants) {
-    std::vector<std::string> keys;
-    for (size_t k = 1; k <= plant.count; ++k)
-      keys.push_back(image(std::string(plant.folder) + "/part" + std::to_string(k) + ".png"));
-    partLoads.push_back(loadInTurn(std::move(keys)));
-  }
+  for (const Plant& plant : plants)
+    partLoads.push_back(loadInTurn(texture_chains::plantParts(texture_chains::plantOf(plant.theme))));
   for (size_t i = 0; i < std::size(plants); ++i) {
     const Plant& plant = plants[i];
     const std::vector<engine::ImageRef> parts = co_await partLoads[i];
