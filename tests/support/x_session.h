@@ -4,6 +4,7 @@
 // benchmarks can use it too.
 #pragma once
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -59,23 +60,39 @@ inline bool waitFor(const std::function<bool()>& pred, std::chrono::milliseconds
 }
 
 // Starts `program` with HOME set (APPDATA unset) and the given variables; stdout and stderr go to
-// `output` when it is named. The caller ends it with stopProgram.
+// `output` when it is named. The caller ends it with stopProgram. Everything is prepared before
+// the fork: the caller has threads, so the child may only make calls that take no locks.
 inline pid_t launchProgram(const std::string& program, const std::string& home,
                            const std::vector<std::pair<std::string, std::string>>& env = {},
                            const std::string& output = "") {
+  std::vector<std::pair<std::string, std::string>> set{{"HOME", home}};
+  set.insert(set.end(), env.begin(), env.end());
+  std::vector<std::string> entries;
+  for (char** e = environ; *e; ++e) {
+    const std::string entry = *e;
+    const std::string name = entry.substr(0, entry.find('='));
+    bool replaced = name == "APPDATA";
+    for (const auto& kv : set) replaced = replaced || kv.first == name;
+    if (!replaced) entries.push_back(entry);
+  }
+  for (const auto& [name, value] : set) entries.push_back(name + "=" + value);
+  std::vector<char*> envp;
+  for (std::string& e : entries) envp.push_back(e.data());
+  envp.push_back(nullptr);
+  std::string path = program;
+  char* argv[] = {path.data(), nullptr};
+  const int out = output.empty() ? -1 : open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+
   pid_t pid = fork();
   if (pid == 0) {
-    setenv("HOME", home.c_str(), 1);
-    unsetenv("APPDATA");
-    for (const auto& [name, value] : env) setenv(name.c_str(), value.c_str(), 1);
-    if (!output.empty()) {
-      FILE* f = freopen(output.c_str(), "w", stdout);
-      (void)f;
-      dup2(fileno(stdout), fileno(stderr));
+    if (out >= 0) {
+      dup2(out, STDOUT_FILENO);
+      dup2(out, STDERR_FILENO);
     }
-    execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+    execve(path.c_str(), argv, envp.data());
     _exit(127);
   }
+  if (out >= 0) close(out);
   return pid;
 }
 
@@ -126,16 +143,18 @@ class VirtualDisplay {
     const std::string dots = std::to_string(dpi);
     int fds[2];
     if (pipe(fds) != 0) return;
+    // Prepared before the fork, as in launchProgram.
+    const std::string fd = std::to_string(fds[1]);
+    const int quiet = open("/dev/null", O_WRONLY | O_CLOEXEC);
     pid_ = fork();
     if (pid_ == 0) {
       close(fds[0]);
-      const std::string fd = std::to_string(fds[1]);
-      FILE* f = freopen("/dev/null", "w", stderr);
-      (void)f;
+      if (quiet >= 0) dup2(quiet, STDERR_FILENO);
       execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-dpi", dots.c_str(),
              "-nolisten", "tcp", static_cast<char*>(nullptr));
       _exit(127);
     }
+    if (quiet >= 0) close(quiet);
     close(fds[1]);
     std::string number;
     char c;
