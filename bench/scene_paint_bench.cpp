@@ -86,6 +86,9 @@ Spread blitFloor(int w, int h, int frames) {
   });
 }
 
+// The file name the fog look is opened under.
+constexpr const char* kFogLevel = "level1fog";
+
 // The game's assets with a few extra files laid over them.
 class OverlayAssets : public engine::AssetSource {
  public:
@@ -137,8 +140,9 @@ int main(int argc, char** argv) {
     const std::string theme = "\"theme\": \"primal\"";
     if (const size_t at = json.find(theme); at != std::string::npos) {
       json.replace(at, theme.size(), "\"theme\": \"darkages\"");
-      assets->put("assets/levels/fog.json", json);
-      levels.push_back({"fog", 1, true});
+      // Opened as a side level of level 1, as a portal would open it.
+      assets->put("assets/levels/" + std::string(kFogLevel) + ".json", json);
+      levels.push_back({kFogLevel, 1, true});
     }
   }
 
@@ -147,13 +151,14 @@ int main(int argc, char** argv) {
 
   int failures = 0;
   for (const bench::LevelRef& level : levels) {
+    const std::string label = level.name == kFogLevel ? "fog" : level.name;
     auto root = std::make_shared<testing::NavigatorRoot>();
     engine::stage().setRoot(root);
     root->nav.push(level.engine().createState(), engine::RouteOptions::none());
     auto& state = dynamic_cast<GameEngineState&>(root->nav.top()->screen());
     engine::CairoCanvas canvas(w, h);
     if (!bench::waitForVeil(state, canvas)) {
-      std::printf("%-10s the level's pictures did not load\n", level.name.c_str());
+      std::printf("%-10s the level's pictures did not load\n", label.c_str());
       ++failures;
     } else {
       int64_t elapsed = 0;
@@ -166,7 +171,7 @@ int main(int argc, char** argv) {
         state.build(f);
         canvas.flush();
       });
-      std::printf("%-10s median %6.2f ms (%4.1f floors)  p99 %6.2f ms (%4.1f floors)\n", level.name.c_str(),
+      std::printf("%-10s median %6.2f ms (%4.1f floors)  p99 %6.2f ms (%4.1f floors)\n", label.c_str(),
                   frame.median, frame.median / floor.median, frame.p99, frame.p99 / floor.median);
     }
     root->nav.popUntilFirst();
