@@ -577,6 +577,8 @@ Rect inkBounds(cairo_surface_t* picture) {
   return box;
 }
 
+const cairo_user_data_key_t kOpaqueFromKey{};
+
 // Modes in which a transparent source pixel leaves the canvas as it is.
 bool inkOnly(BlendMode b) {
   return b == BlendMode::srcOver || b == BlendMode::plus || b == BlendMode::srcATop || b == BlendMode::multiply ||
@@ -624,6 +626,34 @@ void drawTurnedPicture(cairo_t* cr_, cairo_surface_t* picture, Rect fill, Rect s
 }
 
 }  // namespace
+
+int opaqueFromRow(const Image& img) {
+  cairo_surface_t* picture = img.surface();
+  if (!picture) return img.height();
+  if (auto* known = static_cast<int*>(cairo_surface_get_user_data(picture, &kOpaqueFromKey))) return *known;
+  const int w = cairo_image_surface_get_width(picture), h = cairo_image_surface_get_height(picture);
+  int from = h;
+  const cairo_format_t format = cairo_image_surface_get_format(picture);
+  if (format == CAIRO_FORMAT_RGB24) {
+    from = 0;
+  } else if (format == CAIRO_FORMAT_ARGB32) {
+    cairo_surface_flush(picture);
+    const uint8_t* data = cairo_image_surface_get_data(picture);
+    const int stride = cairo_image_surface_get_stride(picture);
+    for (int y = h - 1; data && y >= 0; --y) {
+      const uint32_t* row = reinterpret_cast<const uint32_t*>(data + size_t(y) * stride);
+      bool opaque = true;
+      for (int x = 0; x < w && opaque; ++x) opaque = (row[x] >> 24) == 0xFF;
+      if (!opaque) break;
+      from = y;
+    }
+  }
+  auto* made = new int(from);
+  if (cairo_surface_set_user_data(picture, &kOpaqueFromKey, made, [](void* d) { delete static_cast<int*>(d); }) !=
+      CAIRO_STATUS_SUCCESS)
+    delete made;
+  return from;
+}
 
 void CairoCanvas::drawImageRect(const Image& img, Rect src, Rect dst, const Paint& p) {
   if (!img.surface() || src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) return;

@@ -34,6 +34,19 @@ engine::ImageRef halfOpaque(int w, int h, double fraction, const std::string& na
   return canvas.snapshot(name);
 }
 
+// A picture transparent above row `from` and opaque from it down (a gap of one pixel in its last
+// row when `gap`).
+engine::ImageRef opaqueFrom(int w, int h, int from, const std::string& name, Color c, bool gap = false) {
+  engine::CairoCanvas canvas(w, h);
+  canvas.drawRect(Rect::ltrb(0, from, w, h), engine::Paint::fill(c));
+  if (gap) {
+    engine::Paint hole = engine::Paint::fill(0x00000000);
+    hole.blend = engine::BlendMode::src;
+    canvas.drawRect(Rect::ltrb(w / 2, h - 1, w / 2 + 1, h), hole);
+  }
+  return canvas.snapshot(name);
+}
+
 std::vector<const RecordedOp*> imagesNamed(const engine::RecordingCanvas& rec, const std::string& name) {
   std::vector<const RecordedOp*> out;
   for (const auto* op : rec.opsOf("drawImageRect"))
@@ -114,7 +127,7 @@ TEST_F(BackdropPainterTest, WithoutAFarPictureOnlyTheSkyAndGroundShow) {
 
 TEST_F(BackdropPainterTest, LayersComeFarMiddleNear) {
   g.bgFarImage = pic(1280, 720, "far", kFar);
-  g.bgMidImage = pic(1280, 720, "mid", kMid);
+  g.bgMidImage = opaqueFrom(1280, 720, 300, "mid", kMid);
   g.bgNearImage = pic(1280, 720, "near", kNear);
   auto rec = record();
   EXPECT_EQ(rec.imageNames(), (std::vector<std::string>{"far", "mid", "near"}));
@@ -126,6 +139,44 @@ TEST_F(BackdropPainterTest, LayersComeFarMiddleNear) {
   EXPECT_EQ(record().imageNames(), (std::vector<std::string>{"far", "near"}));
   g.bgNearImage = nullptr;
   EXPECT_EQ(record().imageNames(), (std::vector<std::string>{"far"}));
+}
+
+// The far picture is left out below the rows where the middle one is opaque right across: the
+// screen shows exactly what drawing it whole and the middle one over it shows.
+TEST_F(BackdropPainterTest, TheFarPictureStopsWhereTheMiddleOneIsOpaqueRightAcross) {
+  struct Case {
+    const char* name;
+    engine::ImageRef mid;
+    double bottom;
+  } cases[] = {
+      {"no middle picture", nullptr, H},
+      {"opaque from its middle, drawn at its size", opaqueFrom(1280, 720, 360, "mid", kMid), 360},
+      {"opaque from row 448 of 768, drawn smaller", opaqueFrom(1536, 768, 448, "mid", kMid), 420},
+      {"opaque from row 449 of 768, drawn smaller", opaqueFrom(1536, 768, 449, "mid", kMid), 421},
+      {"opaque from row 97 of 256, drawn larger", opaqueFrom(512, 256, 97, "mid", kMid), 273},
+      {"a gap in its last row", opaqueFrom(1536, 768, 448, "mid", kMid, true), H},
+      {"opaque only at its top", halfOpaque(1280, 720, 0.5, "mid", kMid), H},
+      {"opaque all over", pic(1280, 720, "mid", kMid), 0},
+  };
+  // Far rows alternate in colour, so a far row showing where it should not would be seen.
+  engine::CairoCanvas stripes(640, 360);
+  for (int y = 0; y < 360; y += 2) stripes.drawRect(Rect::ltrb(0, y, 640, y + 1), engine::Paint::fill(kFar));
+  g.bgFarImage = stripes.snapshot("far");
+  g.camX = 1234.5;
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    g.bgMidImage = k.mid;
+    EXPECT_EQ(g.farVisibleBottom(H), k.bottom);
+    const auto drawn = raster();
+    engine::CairoCanvas whole{int(W), int(H)};
+    whole.clear(0xFF000000);
+    g.drawTiled(whole, g.bgFarImage, 0.2 * g.camX, W, 0, H);
+    if (k.mid) g.drawTiled(whole, k.mid, 0.5 * g.camX, W, 0, H);
+    int differing = 0;
+    for (int y = 0; y < int(H); ++y)
+      for (int x = 0; x < int(W); x += 7) differing += drawn->pixel(x, y) != whole.pixel(x, y);
+    EXPECT_EQ(differing, 0);
+  }
 }
 
 // ---------------------------------------------------------------- tiling
@@ -171,7 +222,7 @@ TEST_F(BackdropPainterTest, TilesMeetOnWholePixelsFromTheScrollOffset) {
 
 TEST_F(BackdropPainterTest, LayersScrollAtTheirFractionsOfTheCamera) {
   g.bgFarImage = pic(1600, 720, "far", kFar);
-  g.bgMidImage = pic(1600, 720, "mid", kMid);
+  g.bgMidImage = opaqueFrom(1600, 720, 300, "mid", kMid);
   g.bgNearImage = pic(1600, 720, "near", kNear);
   for (double camX : {0.0, 100.0, 350.0}) {
     g.camX = camX;
@@ -184,7 +235,7 @@ TEST_F(BackdropPainterTest, LayersScrollAtTheirFractionsOfTheCamera) {
 
 TEST_F(BackdropPainterTest, OnlyTheNearLayerOnTerrainFollowsTheVerticalCamera) {
   g.bgFarImage = pic(1280, 720, "far", kFar);
-  g.bgMidImage = pic(1280, 720, "mid", kMid);
+  g.bgMidImage = opaqueFrom(1280, 720, 300, "mid", kMid);
   g.bgNearImage = pic(1280, 720, "near", kNear);
   struct Case {
     bool withTerrain;
@@ -373,7 +424,7 @@ TEST_F(BackdropPainterTest, SmokePuffsRiseGrowAndFade) {
 
 TEST_F(BackdropPainterTest, SmokeRisesFromTheFarAndMiddleAnchorsOnly) {
   g.bgFarImage = pic(1280, 720, "far");
-  g.bgMidImage = pic(1280, 720, "mid");
+  g.bgMidImage = opaqueFrom(1280, 720, 300, "mid", 0xFF808080);
   SmokeConfig smoke;
   smoke.count = 4;
   smoke.anchors = {{200, -400}};  // far above the screen: y is not tested

@@ -114,7 +114,14 @@ void GamePainter::drawBackground(engine::Canvas& canvas, engine::Size size) cons
     return;
   }
 
-  drawTiled(canvas, bgFarImage, kFarFactor * camX, W, 0, H);
+  // The far picture is drawn only above the rows the middle one covers with opaque pixels.
+  const double farBottom = farVisibleBottom(H);
+  if (farBottom > 0) {
+    canvas.save();
+    if (farBottom < H) canvas.clipRect(engine::Rect::ltrb(0, 0, W, farBottom), false);
+    drawTiled(canvas, bgFarImage, kFarFactor * camX, W, 0, H);
+    canvas.restore();
+  }
   drawBgFarTorches(canvas, W, H);
   drawBgFarSmoke(canvas, W, H);
   drawBgFarDust(canvas, W, H);
@@ -142,6 +149,15 @@ void GamePainter::drawBackground(engine::Canvas& canvas, engine::Size size) cons
   drawTiled(canvas, bgNearImage, camX, W, top, H);
   if (hasTerrain) drawBgNearSkirt(canvas, top, H, W, 100 + H + camY);
   canvas.restore();
+}
+
+double GamePainter::farVisibleBottom(double H) const {
+  const auto scale = layerScale(bgMidImage, H);
+  if (!scale) return H;
+  // Screen row y of the middle picture shows its row floor((y + 0.5) / k): from y >= r k - 0.5 on
+  // it shows rows of r and below, which are opaque from r = opaqueFromRow on.
+  const double covered = std::ceil(engine::opaqueFromRow(*bgMidImage) * scale->k);
+  return std::clamp(covered, 0.0, H);
 }
 
 void GamePainter::drawTiled(engine::Canvas& canvas, const engine::ImageRef& image, double scroll, double width,

@@ -167,6 +167,9 @@ class GamePainter {
   // The same tiling for any part `src` of the picture, each tile stretched from `top` to `bottom`.
   void drawTiledPart(engine::Canvas& canvas, const engine::Image& image, engine::Rect src, double tileWidth,
                      double scroll, double width, double top, double bottom) const;
+  // How far down a screen H high the far picture shows: the middle picture's rows that are
+  // opaque right across hide it below (H without a middle picture).
+  double farVisibleBottom(double H) const;
   void drawBgFarTorches(engine::Canvas& canvas, double W, double H) const;
   void drawBgFarSmoke(engine::Canvas& canvas, double W, double H) const;
   void drawBgFarDust(engine::Canvas& canvas, double W, double H) const;
