@@ -9,4 +9,7 @@ orvanta_test(app_kill_saves_tests LIBS app_lib engine_static SOURCES
 )
 if(TARGET app_kill_saves_tests)
   add_dependencies(app_kill_saves_tests orvanta_store_writer)
+  if(ORVANTA_SANITIZE)
+    target_compile_definitions(app_kill_saves_tests PRIVATE ORVANTA_KILL_MOMENTS=40)
+  endif()
 endif()

@@ -1,7 +1,10 @@
-# The built sounds and music measured as the game decodes them, and the generator that makes them.
-orvanta_test(sound_figures_tests LIBS app_lib engine_static nlohmann_json::nlohmann_json SOURCES
-  ${CMAKE_CURRENT_LIST_DIR}/sounds/sound_figures_test.cpp
-)
+# The built sounds and music measured as the game decodes them (by the build that made them: a build
+# that copies another's content would measure the same files again), and the generator that makes them.
+if(NOT ORVANTA_CONTENT_FROM)
+  orvanta_test(sound_figures_tests LIBS app_lib engine_static nlohmann_json::nlohmann_json SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/sounds/sound_figures_test.cpp
+  )
+endif()
 orvanta_test(gen_sounds_tests LIBS SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/sounds/gen_sounds_test.cpp
 )

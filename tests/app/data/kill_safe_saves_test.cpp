@@ -87,10 +87,16 @@ class KillSafeSavesTest : public orvanta::testing::LoopTest {
   }
 };
 
+// The sanitizer build kills fewer writers: each of its starts takes long enough that most kills land
+// before a write, and the normal build covers the moments.
+#ifndef ORVANTA_KILL_MOMENTS
+#define ORVANTA_KILL_MOMENTS 200
+#endif
+
 TEST_F(KillSafeSavesTest, KilledMidSaveTheFilesHoldTheLastOrThePreviousVersion) {
   std::mt19937 random(20261217);
   long long last = 0;
-  for (int kill = 0; kill < 200; ++kill) {
+  for (int kill = 0; kill < ORVANTA_KILL_MOMENTS; ++kill) {
     SCOPED_TRACE("kill " + std::to_string(kill));
     pid_t pid = startWriter();
     ASSERT_GT(pid, 0) << "the writer did not start";
