@@ -92,7 +92,9 @@ TEST(HostTest, AProgramOfAnotherNameRunsWithoutTheSwitch) {
   fs::copy_file(fs::path(ORVANTA_BUILD_DIR) / "orvanta_game", dir / "other_game");
   fs::copy_file(fs::path(ORVANTA_BUILD_DIR) / "libengine.so", dir / "libengine.so");
   fs::create_directory_symlink(fs::path(ORVANTA_BUILD_DIR) / "data", dir / "data");
-  ProgramRun r = start(dir / "other_game", home.path(), "ЗАПУСК");
+  // Waits for the line itself: on a loaded machine the app may bind the switch well after its banner.
+  ProgramRun r = start(dir / "other_game", home.path(), "Error loading fullscreen function: ", {},
+                       fs::path(home.path()) / "out.txt");
   EXPECT_EQ(r.exitCode, 0) << r.output;
   EXPECT_NE(r.output.find("Error loading fullscreen function: "), std::string::npos) << r.output;
 }
