@@ -4,7 +4,12 @@
 #include <pango/pangocairo.h>
 
 #include <cmath>
+#include <cstring>
+#include <list>
 #include <map>
+#include <mutex>
+#include <optional>
+#include <unordered_map>
 
 namespace orvanta::engine {
 
@@ -78,6 +83,71 @@ Fonts& fonts() {
   return f;
 }
 
+// Laid-out texts by everything that shapes them (not their colour or shadows): screens lay out the
+// same labels and paragraphs every frame, and Pango's shaping is the costly part. The layouts are
+// never changed after they are made, so one serves every TextLayout of the same text.
+class LayoutCache {
+ public:
+  struct Entry {
+    PangoLayout* layout = nullptr;
+    Size size;
+    Point offset;
+    int lines = 0;
+    bool exceeded = false;
+  };
+  static constexpr size_t kCapacity = 512;
+
+  static std::string keyOf(const std::string& text, const TextStyle& s, const TextOptions& o) {
+    std::string key = text;
+    key.push_back('\0');
+    key += s.family;
+    key.push_back('\0');
+    auto put = [&key](const auto& v) { key.append(reinterpret_cast<const char*>(&v), sizeof v); };
+    put(s.size), put(s.weight), put(s.italic), put(s.letterSpacing), put(s.height);
+    put(o.maxWidth), put(o.align), put(o.maxLines), put(o.ellipsis);
+    return key;
+  }
+  // The entry with a reference for the caller, if present.
+  std::optional<Entry> find(const std::string& key) {
+    std::lock_guard lock(mutex_);
+    auto it = index_.find(key);
+    if (it == index_.end()) return std::nullopt;
+    order_.splice(order_.begin(), order_, it->second);
+    g_object_ref(it->second->second.layout);
+    return it->second->second;
+  }
+  // Keeps its own reference to entry.layout.
+  void add(const std::string& key, const Entry& entry) {
+    std::lock_guard lock(mutex_);
+    if (index_.count(key)) return;
+    g_object_ref(entry.layout);
+    order_.emplace_front(key, entry);
+    index_[key] = order_.begin();
+    while (order_.size() > kCapacity) {
+      g_object_unref(order_.back().second.layout);
+      index_.erase(order_.back().first);
+      order_.pop_back();
+    }
+  }
+  // After the fonts or the family names change.
+  void clear() {
+    std::lock_guard lock(mutex_);
+    for (auto& [key, entry] : order_) g_object_unref(entry.layout);
+    order_.clear();
+    index_.clear();
+  }
+
+ private:
+  std::mutex mutex_;
+  std::list<std::pair<std::string, Entry>> order_;  // most recently used first
+  std::unordered_map<std::string, std::list<std::pair<std::string, Entry>>::iterator> index_;
+};
+
+LayoutCache& layoutCache() {
+  static LayoutCache* cache = new LayoutCache();  // never destroyed: layouts may outlive statics
+  return *cache;
+}
+
 void setText(PangoLayout* l, const std::string& text) { pango_layout_set_text(l, text.data(), int(text.size())); }
 
 // Spaces before an ellipsis look like a gap; newlines stay, each one is a line.
@@ -98,6 +168,15 @@ std::string dropLastBreak(std::string s) {
 
 TextLayout::TextLayout(std::string text, TextStyle style, TextOptions options)
     : text_(std::move(text)), style_(std::move(style)), options_(options) {
+  const std::string key = LayoutCache::keyOf(text_, style_, options_);
+  if (auto hit = layoutCache().find(key)) {
+    layout_ = hit->layout;
+    size_ = hit->size;
+    offset_ = hit->offset;
+    lines_ = hit->lines;
+    exceeded_ = hit->exceeded;
+    return;
+  }
   PangoLayout* l = pango_layout_new(fonts().ctx());
   layout_ = l;
   pango_layout_set_font_description(l, fonts().describe(style_));
@@ -170,6 +249,7 @@ TextLayout::TextLayout(std::string text, TextStyle style, TextOptions options)
   pango_layout_get_extents(l, nullptr, &logical);
   size_ = {double(logical.width) / PANGO_SCALE, double(logical.height) / PANGO_SCALE};
   offset_ = {-double(logical.x) / PANGO_SCALE, -double(logical.y) / PANGO_SCALE};
+  layoutCache().add(key, LayoutCache::Entry{l, size_, offset_, lines_, exceeded_});
 }
 
 TextLayout::~TextLayout() {
@@ -187,16 +267,19 @@ bool registerFontFile(const std::string& path) {
   if (!FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8*>(path.c_str())) || appFonts() == before)
     return false;
   fonts().reload();
+  layoutCache().clear();
   return true;
 }
 
 void reloadSystemFonts() {
   FcInitBringUptoDate();
   fonts().reload();
+  layoutCache().clear();
 }
 
 void addFamilyAlias(const std::string& requested, const std::string& actual) {
   fonts().aliases[requested] = actual;
+  layoutCache().clear();
 }
 
 std::string resolveFamily(const std::string& requested) { return fonts().resolve(requested); }

@@ -3,6 +3,7 @@
 #include <pango/pangocairo.h>
 
 #include <fstream>
+#include <functional>
 #include <set>
 
 #include "engine/cairo_canvas.h"
@@ -223,6 +224,57 @@ TEST_F(TextTest, ShadowsDrawUnderTheTextAtTheirOffset) {
   EXPECT_GT(blue, 50) << "blurred shadow below";
   EXPECT_GT(soft, blue / 3) << "the blurred shadow is mostly partly transparent";
   EXPECT_GT(inkOf(c, textBox).count, 50);
+}
+
+// A text laid out again with everything that shapes it the same reuses the layout; any change to
+// its shape makes a new one, and colour or shadows do not count.
+TEST_F(TextTest, LayoutsAreSharedExactlyWhenTheirShapeIsTheSame) {
+  TextStyle base;
+  base.size = 20;
+  const TextOptions wrap{200, TextAlign::left, 0, false};
+  TextLayout first("Свиток мудреца", base, wrap);
+  struct Case {
+    const char* name;
+    std::string text;
+    std::function<void(TextStyle&, TextOptions&)> change;
+    bool shared;
+  };
+  const Case cases[] = {
+      {"the same", "Свиток мудреца", [](TextStyle&, TextOptions&) {}, true},
+      {"another colour and a shadow", "Свиток мудреца",
+       [](TextStyle& s, TextOptions&) {
+         s.color = Color(0xFF102030);
+         s.shadows.push_back({Color(0xFF000000), Point{2, 2}, 3});
+       },
+       true},
+      {"another text", "Свиток мудрецов", [](TextStyle&, TextOptions&) {}, false},
+      {"another size", "Свиток мудреца", [](TextStyle& s, TextOptions&) { s.size = 21; }, false},
+      {"bold", "Свиток мудреца", [](TextStyle& s, TextOptions&) { s.weight = 700; }, false},
+      {"italic", "Свиток мудреца", [](TextStyle& s, TextOptions&) { s.italic = true; }, false},
+      {"another family", "Свиток мудреца", [](TextStyle& s, TextOptions&) { s.family = "Sans"; }, false},
+      {"spaced", "Свиток мудреца", [](TextStyle& s, TextOptions&) { s.letterSpacing = 1; }, false},
+      {"line height", "Свиток мудреца", [](TextStyle& s, TextOptions&) { s.height = 1.5; }, false},
+      {"narrower", "Свиток мудреца", [](TextStyle&, TextOptions& o) { o.maxWidth = 80; }, false},
+      {"centred", "Свиток мудреца", [](TextStyle&, TextOptions& o) { o.align = TextAlign::center; }, false},
+      {"one line", "Свиток мудреца", [](TextStyle&, TextOptions& o) { o.maxLines = 1; }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TextStyle style = base;
+    TextOptions options = wrap;
+    c.change(style, options);
+    TextLayout again(c.text, style, options);
+    EXPECT_EQ(again.native() == first.native(), c.shared);
+    if (c.shared) {
+      EXPECT_EQ(again.size().width, first.size().width);
+      EXPECT_EQ(again.lineCount(), first.lineCount());
+      EXPECT_EQ(again.style().color, style.color);  // its own style, drawn in its own colour
+    }
+  }
+  // A changed family name makes the same request shape anew.
+  addFamilyAlias("Orvanta Test Family", "Sans");
+  TextLayout afterAlias("Свиток мудреца", base, wrap);
+  EXPECT_NE(afterAlias.native(), first.native());
 }
 
 }  // namespace
