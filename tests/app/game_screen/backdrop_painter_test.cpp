@@ -125,6 +125,28 @@ TEST_F(BackdropPainterTest, WithoutAFarPictureOnlyTheSkyAndGroundShow) {
   EXPECT_EQ(canvas->pixel(640, 700), Color(0xFFB8860B));
 }
 
+// Only a backdrop that paints every pixel opaquely lets the scene skip the black beneath it.
+TEST_F(BackdropPainterTest, TheBackdropCoversTheScreenOnlyWhenItIsOpaqueEverywhere) {
+  struct Case {
+    const char* name;
+    engine::ImageRef far;
+    bool covers;
+  };
+  const Case cases[] = {
+      {"no far picture: sky and ground", engine::ImageRef{}, true},
+      {"an empty far picture: sky and ground", pic(0, 0, "empty"), true},
+      {"an opaque far picture", pic(1280, 720, "far", kFar), true},
+      {"a far picture with a translucent sky", opaqueFrom(1280, 720, 200, "far", kFar), false},
+      {"a translucent far picture", pic(1280, 720, "far", Color(0x80808080)), false},
+      {"an opaque sliver that would run out of tiles", pic(1, 30000, "sliver", kFar), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    g.bgFarImage = c.far;
+    EXPECT_EQ(g.backdropCoversScreen(), c.covers);
+  }
+}
+
 TEST_F(BackdropPainterTest, LayersComeFarMiddleNear) {
   g.bgFarImage = pic(1280, 720, "far", kFar);
   g.bgMidImage = opaqueFrom(1280, 720, 300, "mid", kMid);

@@ -129,10 +129,12 @@ void GameEngineState::buildScene(engine::Frame& frame) {
   } else if (!spritesReady || !layoutReady) {
     layer([&] { paintLoadingVeil(c, size); });
   } else {
-    c.drawRect(screen, Paint::fill(kBlack));
+    const GamePainter painter = GamePainter::fromState(*this);
+    // Black under a backdrop that lets anything through; an opaque one is not painted over black first.
+    if (!painter.backdropCoversScreen()) c.drawRect(screen, Paint::fill(kBlack));
     layer([&] {
       c.clipRect(screen);
-      GamePainter::fromState(*this).paint(c, size);
+      painter.paint(c, size);
     });
   }
   if (flyingScroll) layer([&] { buildFlyingScrollOverlay(frame); });

@@ -151,6 +151,12 @@ void GamePainter::drawBackground(engine::Canvas& canvas, engine::Size size) cons
   canvas.restore();
 }
 
+bool GamePainter::backdropCoversScreen() const {
+  if (!hasPixels(bgFarImage)) return true;  // the sky and the ground fill the screen between them
+  // Tiles of an opaque picture side by side: a sliver of a picture may run out of tiles first.
+  return engine::opaqueFromRow(*bgFarImage) == 0 && double(bgFarImage->width()) * kMaxTiles >= 16.0 * bgFarImage->height();
+}
+
 double GamePainter::farVisibleBottom(double H) const {
   const auto scale = layerScale(bgMidImage, H);
   if (!scale) return H;

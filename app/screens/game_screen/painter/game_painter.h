@@ -110,6 +110,9 @@ class GamePainter {
   static GamePainter fromState(const GameEngineState& state);
 
   void paint(engine::Canvas& canvas, engine::Size size) const;
+  // Whether the backdrop paints every pixel of the screen opaquely (the plain sky and ground, or a
+  // far picture without transparency), so nothing needs to be under it.
+  bool backdropCoversScreen() const;
   bool needsRepaint(const GamePainter&) const { return true; }
 
   // ---- layers, in paint order ----
