@@ -12,6 +12,7 @@
 #include "app/screens/game_screen/model/composition.h"
 #include "app/screens/game_screen/model/game_engine_state.h"
 #include "app/screens/game_screen/painter/game_painter.h"
+#include "engine/image.h"
 #include "engine/recording_canvas.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/sim_fixture.h"
@@ -152,19 +153,36 @@ TEST_F(CompositionTest, SceneLiesOnABlackScreenBelowEveryLayer) {
   g->spearFlyProgress = 0.3;
   g->spearFlyStartX = 600;
   g->spearFlyStartY = 400;
-  for (bool ready : {false, true}) {
-    g->spritesReady = ready;
+  // Black lies under the veil and under a backdrop that lets anything through; a backdrop that
+  // paints every pixel (the plain sky and ground, an opaque far picture) is not painted over black.
+  struct Case {
+    const char* name;
+    bool ready;
+    engine::ImageRef far;
+    bool blackFirst;
+  };
+  const Case cases[] = {
+      {"veil", false, nullptr, true},
+      {"sky and ground", true, nullptr, false},
+      {"opaque far picture", true, engine::solidImage(64, 36, Color(0xFF405060), "far"), false},
+      {"translucent far picture", true, engine::solidImage(64, 36, Color(0x80405060), "far"), true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    g->spritesReady = c.ready;
+    g->bgFarImage = c.far;
     RecordingCanvas rc = compose(*g);
     const auto& ops = rc.ops();
     auto first = std::find_if(ops.begin(), ops.end(), [](const RecordedOp& op) { return op.kind != "save"; });
     ASSERT_NE(first, ops.end());
-    EXPECT_EQ(first->kind, "drawRect");
-    EXPECT_EQ(first->deviceRect(), (Rect{0, 0, 1280, 720}));
-    EXPECT_EQ(first->paint.color, Color(0xFF000000));
-    if (ready) {
+    const bool black = first->kind == "drawRect" && first->deviceRect() == (Rect{0, 0, 1280, 720}) &&
+                       first->paint.color == Color(0xFF000000) && !first->paint.shader.index();
+    EXPECT_EQ(black, c.blackFirst) << first->kind;
+    if (c.ready) {
       EXPECT_GT(afterScene(*g, rc), 1);
     }
   }
+  g->bgFarImage = nullptr;
   g->spritesReady = false;
   RecordingCanvas rc = compose(*g);
   auto over = overScene(*g, rc);
