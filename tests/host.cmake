@@ -13,7 +13,9 @@ if(TARGET host_play_tests)
 endif()
 
 # The host's window on a virtual X server: hidden until drawn, DPI scale, full-screen round trip.
-orvanta_test(host_window_tests LIBS engine_static SOURCES ${CMAKE_CURRENT_LIST_DIR}/host/window_test.cpp)
+# Alone: under a full sanitizer run the real program's start can take longer than the wait.
+orvanta_test(host_window_tests LIBS engine_static SOURCES ${CMAKE_CURRENT_LIST_DIR}/host/window_test.cpp
+  PROPERTIES RUN_SERIAL TRUE)
 if(TARGET host_window_tests)
   add_dependencies(host_window_tests orvanta_game app content host_args_probe)
 endif()

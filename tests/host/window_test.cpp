@@ -59,7 +59,8 @@ TEST(HostWindowTest, TheWindowTakesItsPlaceAndTheStageFillsIt) {
   ASSERT_FALSE(display.name().empty());
   Program game(kProgram, home.path(), display.name());
   std::string win;
-  ASSERT_TRUE(waitFor([&] { return !(win = display.windowOf(game.pid())).empty(); }, 60s)) << game.output();
+  ASSERT_TRUE(waitFor([&] { return !(win = display.windowOf(game.pid())).empty(); }, 120s))
+      << (game.running() ? "running, " : "ended, ") << "output: " << game.output();
   const std::array<int, 4> rect{10, 10, 1280, 720};
   EXPECT_EQ(display.rectOf(win), rect);
   std::this_thread::sleep_for(3s);  // the menu's fade-in
@@ -85,7 +86,8 @@ TEST(HostWindowTest, FullScreenCoversTheScreenAndComesBackToTheSamePlace) {
   ASSERT_TRUE(display.startWindowManager()) << "openbox did not start";
   Program game(kProgram, home.path(), display.name());
   std::string win;
-  ASSERT_TRUE(waitFor([&] { return !(win = display.windowOf(game.pid())).empty(); }, 60s)) << game.output();
+  ASSERT_TRUE(waitFor([&] { return !(win = display.windowOf(game.pid())).empty(); }, 120s))
+      << (game.running() ? "running, " : "ended, ") << "output: " << game.output();
   std::this_thread::sleep_for(2s);  // the window manager's framing and the menu's first frames
   const std::array<int, 4> framed = display.rectOf(win);
   EXPECT_EQ(framed[2], 1280);
