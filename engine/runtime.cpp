@@ -368,15 +368,18 @@ void EngineSession::stop() {
 
 int runHost(const HostConfig& config) {
   limitAllocatorArenas();
+  // Before any thread of ours exists: without a session bus, SDL's D-Bus set-up forks to launch
+  // one, and a child forked while another thread holds an allocator lock never reaches its exec
+  // (the start then hung for good).
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+    std::fprintf(stderr, "Failed to create view controller: %s\n", SDL_GetError());
+    return 1;
+  }
   // Fontconfig's first use reads the system configuration and the font caches: done beside the
   // window's creation instead of before the first frame. Joined before the app runs (and on every
   // early return), so fonts are used from the UI thread only.
   const std::string builtinDir = (std::filesystem::path(config.dataDir) / "builtin").string();
   std::jthread textPreparation([builtinDir] { prepareText(builtinDir); });
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
-    std::fprintf(stderr, "Failed to create view controller: %s\n", SDL_GetError());
-    return 1;
-  }
   // On a small display the specified box would hide part of the window (and its buttons).
   SDL_Point at{config.x, config.y};
   SDL_Rect area{};
