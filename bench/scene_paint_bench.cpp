@@ -8,6 +8,9 @@
 // band ("level27"), and level 1 in the dark ages' theme with its screen-wide fog ("fog").
 //
 //   scene_paint_bench [assets.pak] [WIDTHxHEIGHT] [level name ...]
+//
+// ORVANTA_BENCH_FRAMES sets the frames per level (300); ORVANTA_BENCH_SHOTS names a folder that
+// gets every 25th frame as a PNG.
 #include <cairo.h>
 
 #include <algorithm>
@@ -53,8 +56,9 @@ Spread spreadOf(std::vector<double> ms) {
   return s;
 }
 
-template <class F>
-Spread timeFrames(int frames, F paintOne) {
+// Times paintOne for each frame; `between` runs after each, untimed.
+template <class F, class G>
+Spread timeFrames(int frames, F paintOne, G between) {
   std::vector<double> ms;
   ms.reserve(frames);
   for (int i = 0; i < frames; ++i) {
@@ -62,6 +66,7 @@ Spread timeFrames(int frames, F paintOne) {
     paintOne(i);
     auto t1 = std::chrono::steady_clock::now();
     ms.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+    between(i);
   }
   return spreadOf(std::move(ms));
 }
@@ -80,10 +85,13 @@ Spread blitFloor(int w, int h, int frames) {
   engine::Image picture(s, "blit-floor");
   engine::CairoCanvas canvas(w, h);
   engine::Paint paint;
-  return timeFrames(frames, [&](int) {
-    canvas.drawImage(picture, engine::Rect{0, 0, double(w), double(h)}, paint);
-    canvas.flush();
-  });
+  return timeFrames(
+      frames,
+      [&](int) {
+        canvas.drawImage(picture, engine::Rect{0, 0, double(w), double(h)}, paint);
+        canvas.flush();
+      },
+      [](int) {});
 }
 
 // The file name the fog look is opened under.
@@ -115,7 +123,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::vector<std::string> only(argv + std::min(argc, 3), argv + argc);
-  constexpr int kFrames = 300;
+  // More frames for a profiler's sake: ORVANTA_BENCH_FRAMES.
+  const char* framesEnv = std::getenv("ORVANTA_BENCH_FRAMES");
+  const int kFrames = framesEnv ? std::clamp(std::atoi(framesEnv), 2, 1'000'000) : 300;
 
   engine::stage().setSize({double(w), double(h)});
   engine::setDebugPrintSink([](const std::string&) {});  // the game's diagnostics would hide the figures
@@ -146,6 +156,9 @@ int main(int argc, char** argv) {
     }
   }
 
+  // Every 25th frame written as a picture into this folder, to compare what two builds draw.
+  const char* shots = std::getenv("ORVANTA_BENCH_SHOTS");
+
   const Spread floor = blitFloor(w, h, kFrames);
   std::printf("blit floor at %dx%d: median %.2f ms, p99 %.2f ms\n", w, h, floor.median, floor.p99);
 
@@ -170,6 +183,12 @@ int main(int argc, char** argv) {
         engine::Frame f(canvas, {double(w), double(h)});
         state.build(f);
         canvas.flush();
+      },
+      [&](int i) {
+        if (shots && i % 25 == 0) canvas.writePng(std::string(shots) + "/" + label + "_" + std::to_string(i) + ".png");
+        // Between frames the game's loop runs: pictures a frame asked for (the HUD bar, the
+        // tablet) finish loading and show in the frames after, as they do in play.
+        engine::loop().runUntilIdle();
       });
       std::printf("%-10s median %6.2f ms (%4.1f floors)  p99 %6.2f ms (%4.1f floors)\n", label.c_str(),
                   frame.median, frame.median / floor.median, frame.p99, frame.p99 / floor.median);
