@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 #include "engine/blur.h"
 #include "engine/text.h"
@@ -434,21 +435,31 @@ void CairoCanvas::drawPath(const Path& path, const Paint& p) {
 
 namespace {
 
-// A picture drawn again and again at one size in whole device pixels is scaled once and then
-// copied: scaling on every frame costs several times a plain copy. Each picture keeps its copies
-// as user data of its surface, so they go with it.
+// A picture drawn again and again at one size and place within a device pixel is scaled once and
+// then copied: scaling on every frame costs several times a plain copy. Each picture keeps its
+// copies as user data of its surface, so they go with it.
 constexpr int kScaledCopySlots = 2;
 // Smaller pictures scale about as fast as they copy; larger copies would cost too much memory.
 constexpr double kMinScaledCopyPixels = 16384;
 constexpr double kMaxScaledCopyPixels = 3840.0 * 2160.0;
 
+// The part `src` drawn width x height device pixels large with its top left corner at (phaseX,
+// phaseY) of a copy of whole pixels (the fraction of a pixel the draw starts at). A draw that
+// starts between pixels keeps its copy for its own place (atX, atY on the axes it does so): the
+// same picture drawn at many places of one phase in a frame, as a row of sprites under a moving
+// camera, would otherwise make a copy on every frame for nothing.
 struct ScaledKey {
   Rect src;
-  int width = 0, height = 0;
+  double width = 0, height = 0, phaseX = 0, phaseY = 0, atX = 0, atY = 0;
   cairo_filter_t filter = CAIRO_FILTER_NEAREST;
+  bool antiAlias = true;
+  int copyWidth() const { return int(std::ceil(phaseX + width - 1e-7)); }
+  int copyHeight() const { return int(std::ceil(phaseY + height - 1e-7)); }
   bool operator==(const ScaledKey& o) const {
     return src.x == o.src.x && src.y == o.src.y && src.w == o.src.w && src.h == o.src.h && width == o.width &&
-           height == o.height && filter == o.filter;
+           height == o.height && phaseX == o.phaseX && phaseY == o.phaseY && atX == o.atX && atY == o.atY &&
+           filter == o.filter &&
+           antiAlias == o.antiAlias;
   }
 };
 
@@ -468,21 +479,25 @@ struct ScaledCopies {
 
 const cairo_user_data_key_t kScaledCopiesKey{};
 
-// The picture's part `src` scaled to width x height exactly as a direct draw samples it. A copy
-// without a transparent pixel is kept without alpha, so drawing it is a plain copy.
+// The picture's part `src` scaled and placed exactly as a direct draw samples it and covers the
+// pixels along its edges. A copy without a transparent pixel is kept without alpha, so drawing it
+// is a plain copy.
 cairo_surface_t* makeScaledCopy(cairo_surface_t* picture, const ScaledKey& k) {
-  cairo_surface_t* argb = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, k.width, k.height);
+  const int cw = k.copyWidth(), ch = k.copyHeight();
+  cairo_surface_t* argb = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, cw, ch);
   cairo_t* cr = cairo_create(argb);
   cairo_pattern_t* pat = cairo_pattern_create_for_surface(picture);
   cairo_matrix_t m;
-  cairo_matrix_init(&m, k.src.w / k.width, 0, 0, k.src.h / k.height, k.src.x, k.src.y);
+  const double sx = k.src.w / k.width, sy = k.src.h / k.height;
+  cairo_matrix_init(&m, sx, 0, 0, sy, k.src.x - k.phaseX * sx, k.src.y - k.phaseY * sy);
   cairo_pattern_set_matrix(pat, &m);
   cairo_pattern_set_filter(pat, k.filter);
   cairo_pattern_set_extend(pat, CAIRO_EXTEND_PAD);
   cairo_set_source(cr, pat);
   cairo_pattern_destroy(pat);
-  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-  cairo_paint(cr);
+  setAntialias(cr, k.antiAlias);
+  cairo_rectangle(cr, k.phaseX, k.phaseY, k.width, k.height);
+  cairo_fill(cr);
   cairo_destroy(cr);
   cairo_surface_flush(argb);
   if (cairo_surface_status(argb) != CAIRO_STATUS_SUCCESS) {
@@ -492,16 +507,16 @@ cairo_surface_t* makeScaledCopy(cairo_surface_t* picture, const ScaledKey& k) {
   const uint8_t* data = cairo_image_surface_get_data(argb);
   const int stride = cairo_image_surface_get_stride(argb);
   bool opaque = true;
-  for (int y = 0; y < k.height && opaque; ++y) {
+  for (int y = 0; y < ch && opaque; ++y) {
     const uint32_t* row = reinterpret_cast<const uint32_t*>(data + size_t(y) * stride);
-    for (int x = 0; x < k.width; ++x)
+    for (int x = 0; x < cw; ++x)
       if ((row[x] >> 24) != 0xFF) {
         opaque = false;
         break;
       }
   }
   if (!opaque) return argb;
-  cairo_surface_t* rgb = cairo_image_surface_create(CAIRO_FORMAT_RGB24, k.width, k.height);
+  cairo_surface_t* rgb = cairo_image_surface_create(CAIRO_FORMAT_RGB24, cw, ch);
   if (cairo_surface_status(rgb) != CAIRO_STATUS_SUCCESS) {
     cairo_surface_destroy(rgb);
     return argb;
@@ -509,7 +524,7 @@ cairo_surface_t* makeScaledCopy(cairo_surface_t* picture, const ScaledKey& k) {
   cairo_surface_flush(rgb);
   uint8_t* to = cairo_image_surface_get_data(rgb);
   const int toStride = cairo_image_surface_get_stride(rgb);
-  for (int y = 0; y < k.height; ++y) std::memcpy(to + size_t(y) * toStride, data + size_t(y) * stride, size_t(k.width) * 4);
+  for (int y = 0; y < ch; ++y) std::memcpy(to + size_t(y) * toStride, data + size_t(y) * stride, size_t(cw) * 4);
   cairo_surface_mark_dirty(rgb);
   cairo_surface_destroy(argb);
   return rgb;
@@ -665,22 +680,33 @@ void CairoCanvas::drawImageRect(const Image& img, Rect src, Rect dst, const Pain
   cairo_filter_t filter = toCairo(p.filter);
   cairo_surface_t* picture = img.surface();
 
-  // Scaled without turning onto whole device pixels: the scaled copy, if there is one, drawn
-  // unscaled at the same place.
+  // Scaled without turning: the scaled copy, if there is one, drawn unscaled from the whole pixel
+  // at or left of and above the place.
   cairo_matrix_t ctm;
   cairo_get_matrix(cr_, &ctm);
+  std::optional<Rect> copyBox;  // the copy's pixels in user space
   if (ctm.xy == 0 && ctm.yx == 0 && ctm.xx > 0 && ctm.yy > 0) {
     const double left = ctm.xx * dst.x + ctm.x0, top = ctm.yy * dst.y + ctm.y0;
     const double width = ctm.xx * dst.w, height = ctm.yy * dst.h;
     const double pixels = width * height;
-    if ((width != src.w || height != src.h) && pixels >= kMinScaledCopyPixels && pixels <= kMaxScaledCopyPixels &&
-        wholePixel(left) && wholePixel(top) && wholePixel(width) && wholePixel(height)) {
-      const ScaledKey key{src, int(std::lround(width)), int(std::lround(height)), filter};
+    const double x0 = std::floor(left + 1e-7), y0 = std::floor(top + 1e-7);
+    if ((width != src.w || height != src.h || !wholePixel(left) || !wholePixel(top)) &&
+        pixels >= kMinScaledCopyPixels && pixels <= kMaxScaledCopyPixels && std::isfinite(left) &&
+        std::isfinite(top)) {
+      // On whole pixels the fraction is exactly 0, so a place that only rounds to one shares its copy.
+      ScaledKey key{src, width, height, wholePixel(left) ? 0 : left - x0, wholePixel(top) ? 0 : top - y0, 0, 0,
+                    filter, p.antiAlias};
+      if (key.phaseX != 0) key.atX = x0;
+      if (key.phaseY != 0) key.atY = y0;
+      if (wholePixel(width) && key.phaseX == 0) key.width = std::round(width);
+      if (wholePixel(height) && key.phaseY == 0) key.height = std::round(height);
       if (cairo_surface_t* copy = scaledCopy(picture, key)) {
         picture = copy;
         // Pattern space of the copy from user space: back to device pixels, then to the copy's corner.
-        cairo_matrix_init(&m, ctm.xx, 0, 0, ctm.yy, ctm.x0 - std::round(left), ctm.y0 - std::round(top));
+        cairo_matrix_init(&m, ctm.xx, 0, 0, ctm.yy, ctm.x0 - x0, ctm.y0 - y0);
         filter = CAIRO_FILTER_NEAREST;
+        copyBox = Rect{(x0 - ctm.x0) / ctm.xx, (y0 - ctm.y0) / ctm.yy, key.copyWidth() / ctm.xx,
+                       key.copyHeight() / ctm.yy};
       }
     }
   }
@@ -706,6 +732,14 @@ void CairoCanvas::drawImageRect(const Image& img, Rect src, Rect dst, const Pain
       fill = Rect::ltrb(dst.x + (box.left() - src.x) / sx, dst.y + (box.top() - src.y) / sy,
                         dst.x + (box.right() - src.x) / sx, dst.y + (box.bottom() - src.y) / sy);
     }
+  }
+  if (copyBox) {
+    // The copy holds the edges' coverage already: whole device pixels of it are filled.
+    const double l = std::floor(ctm.xx * fill.left() + ctm.x0 + 1e-7), t = std::floor(ctm.yy * fill.top() + ctm.y0 + 1e-7);
+    const double r = std::ceil(ctm.xx * fill.right() + ctm.x0 - 1e-7), b = std::ceil(ctm.yy * fill.bottom() + ctm.y0 - 1e-7);
+    fill = Rect::ltrb((l - ctm.x0) / ctm.xx, (t - ctm.y0) / ctm.yy, (r - ctm.x0) / ctm.xx, (b - ctm.y0) / ctm.yy)
+               .intersect(*copyBox);
+    if (fill.isEmpty()) return;
   }
 
   cairo_set_operator(cr_, toCairo(p.blend));

@@ -347,9 +347,9 @@ TEST(CairoCanvasTest, CoarseBlurMatchesTheFullSizeBlur) {
   }
 }
 
-// A picture drawn at one scaled size onto whole pixels again and again is drawn from a copy
-// scaled once; what lands on the canvas is the same as scaling it each time, for every filter,
-// part of the picture, opacity and picture with or without transparency.
+// A picture drawn at one scaled size and place again and again is drawn from a copy scaled once;
+// what lands on the canvas is the same as scaling it each time, for every filter, part of the
+// picture, opacity, place between pixels and picture with or without transparency.
 TEST(CairoCanvasTest, RepeatedScaledPictureDrawsTheSame) {
   CairoCanvas art(97, 61);
   Paint g;
@@ -370,15 +370,24 @@ TEST(CairoCanvasTest, RepeatedScaledPictureDrawsTheSame) {
     Rect src, dst;
     FilterQuality filter;
     double opacity, scale;
+    bool antiAlias = true;
   } cases[] = {
       {"opaque, nearest", opaque, {0, 0, 97, 61}, {3, 5, 300, 200}, FilterQuality::none, 1, 1},
       {"with a hole, smooth", holed, {0, 0, 97, 61}, {0, 0, 250, 160}, FilterQuality::high, 1, 1},
       {"part of it, half transparent", opaque, {10, 5, 40, 30}, {7, 9, 200, 150}, FilterQuality::medium, 0.5, 1},
       {"under a scale onto whole pixels", holed, {0, 0, 97, 61}, {1.5, 2, 120, 80}, FilterQuality::none, 1, 2},
+      {"between pixels, smooth", holed, {0, 0, 97, 61}, {3.3, 5.7, 250.4, 160.6}, FilterQuality::medium, 1, 1},
+      {"between pixels, nearest", opaque, {0, 0, 97, 61}, {0.5, 0.25, 200, 120}, FilterQuality::none, 1, 1},
+      {"between pixels, unscaled, half transparent", opaque, {0, 0, 97, 61}, {10.6, 20.2, 97, 61},
+       FilterQuality::high, 0.5, 1},
+      {"between pixels under a scale", holed, {20, 10, 50, 40}, {1.3, 2.45, 110.2, 70.7}, FilterQuality::high, 1, 1.5},
+      {"between pixels, hard edges", holed, {0, 0, 97, 61}, {2.4, 30.306, 240, 150.5}, FilterQuality::none, 1, 1,
+       false},
   };
   for (const Case& k : cases) {
     Paint p;
     p.filter = k.filter;
+    p.antiAlias = k.antiAlias;
     p.color = Color(0xFF000000).withOpacity(k.opacity);
     // The first canvas draws once (never a copy); the second draws three times, the last from the copy.
     CairoCanvas once(320, 240), again(320, 240);
