@@ -114,17 +114,18 @@ void GamePainter::drawBackground(engine::Canvas& canvas, engine::Size size) cons
     return;
   }
 
-  // The far picture is drawn only above the rows the middle one covers with opaque pixels.
+  // The far picture and what animates it are drawn only above the rows the middle one covers
+  // with opaque pixels: below them nothing of theirs could show.
   const double farBottom = farVisibleBottom(H);
   if (farBottom > 0) {
     canvas.save();
     if (farBottom < H) canvas.clipRect(engine::Rect::ltrb(0, 0, W, farBottom), false);
     drawTiled(canvas, bgFarImage, kFarFactor * camX, W, 0, H);
+    drawBgFarTorches(canvas, W, H);
+    drawBgFarSmoke(canvas, W, H);
+    drawBgFarDust(canvas, W, H);
     canvas.restore();
   }
-  drawBgFarTorches(canvas, W, H);
-  drawBgFarSmoke(canvas, W, H);
-  drawBgFarDust(canvas, W, H);
 
   if (hasPixels(bgMidImage)) {
     drawTiled(canvas, bgMidImage, kMidFactor * camX, W, 0, H);
