@@ -324,7 +324,8 @@ TEST_F(BackdropPainterTest, AnchorsRepeatWithEveryMiddleTileNearTheScreen) {
 
 TEST_F(BackdropPainterTest, TorchesComeFromTheLevelFileElseTheThemesOwn) {
   g.bgFarImage = pic(1536, 768, "far");   // k = 0.9375
-  g.bgMidImage = pic(1536, 768, "mid");
+  // Opaque from screen row 420 down: the far picture shows above it.
+  g.bgMidImage = opaqueFrom(1536, 768, 448, "mid", kMid);
   g.bgMidFireImage = pic(450, 50, "fire");
   g.camX = 400;                           // middle offset 200: the point (1496, 461) shows at x 1202.5
   g.boulderTime = 0.3;
@@ -368,6 +369,13 @@ TEST_F(BackdropPainterTest, TorchesComeFromTheLevelFileElseTheThemesOwn) {
     EXPECT_LT(bestDy, 30);
     EXPECT_NEAR(dx, c.torchAt->x, 30);
   }
+  // The far picture's torches hide with it under a middle picture opaque all the way down.
+  g.parallaxTheme = "greece4";
+  g.bgFarFire.reset();
+  EXPECT_GT(flameDiscs(record()), 0u);
+  g.bgMidImage = pic(1536, 768, "mid", kMid);
+  EXPECT_EQ(flameDiscs(record()), 0u);
+  g.bgMidImage = opaqueFrom(1536, 768, 448, "mid", kMid);
   // Knossos's four anchors each burn with 15 particles of three discs.
   g.parallaxTheme = "knossos";
   g.bgMidFire.reset();
