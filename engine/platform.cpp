@@ -14,6 +14,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/file_loops.h"
+
 namespace orvanta::engine {
 
 namespace {
@@ -28,27 +30,6 @@ namespace stdfs = std::filesystem;
   throw FileError(what + " '" + path + "': " + ec.message());
 }
 
-// A descriptor closed when the scope ends (unless released).
-class Fd {
- public:
-  explicit Fd(int fd) : fd_(fd) {}
-  ~Fd() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  Fd(const Fd&) = delete;
-  Fd& operator=(const Fd&) = delete;
-  int get() const { return fd_; }
-  // Closes now so that a failing close can be reported.
-  int close() {
-    int r = ::close(fd_);
-    fd_ = -1;
-    return r;
-  }
-
- private:
-  int fd_;
-};
-
 int openOrThrow(const std::string& path, int flags, const char* what, mode_t mode = 0666) {
   int fd;
   do {
@@ -58,51 +39,42 @@ int openOrThrow(const std::string& path, int flags, const char* what, mode_t mod
   return fd;
 }
 
-void writeAll(int fd, const char* data, size_t n, const std::string& path) {
-  while (n > 0) {
-    ssize_t w = ::write(fd, data, n);
-    if (w < 0) {
-      if (errno == EINTR) continue;
-      fail("Cannot write", path, errno);
-    }
-    data += w;
-    n -= static_cast<size_t>(w);
+// The descriptor calls the shared file loops run on; an interrupted call is made again.
+struct Posix {
+  static constexpr int kRead = O_RDONLY, kWriteNew = O_WRONLY | O_CREAT | O_TRUNC, kAppend = O_WRONLY | O_APPEND | O_CREAT;
+  static long read(int fd, char* buf, size_t n) {
+    ssize_t r;
+    do {
+      r = ::read(fd, buf, n);
+    } while (r < 0 && errno == EINTR);
+    return long(r);
   }
-}
-
-// Reads until the end of the file (the size may change while reading).
-template <class Out>
-Out readAll(const std::string& path) {
-  Fd fd(openOrThrow(path, O_RDONLY, "Cannot open"));
-  Out out;
-  struct stat st;
-  if (::fstat(fd.get(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) out.reserve(static_cast<size_t>(st.st_size));
-  char buf[64 * 1024];
-  for (;;) {
-    ssize_t r = ::read(fd.get(), buf, sizeof buf);
-    if (r < 0) {
-      if (errno == EINTR) continue;
-      fail("Cannot read", path, errno);
-    }
-    if (r == 0) break;
-    out.insert(out.end(), buf, buf + r);
+  static long write(int fd, const char* buf, size_t n) {
+    ssize_t w;
+    do {
+      w = ::write(fd, buf, n);
+    } while (w < 0 && errno == EINTR);
+    return long(w);
   }
-  return out;
-}
+  static int close(int fd) { return ::close(fd); }
+  static int sync(int fd) {
+    int r;
+    do {
+      r = ::fsync(fd);
+    } while (r != 0 && errno == EINTR);
+    return r;
+  }
+  static long long sizeHint(int fd) {
+    struct stat st;
+    return ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) ? static_cast<long long>(st.st_size) : -1;
+  }
+  static int open(const std::string& path, int flags, const char* what) { return openOrThrow(path, flags, what); }
+  [[noreturn]] static void fail(const std::string& what, const std::string& path, int err) {
+    engine::fail(what, path, err);
+  }
+};
 
-void writeWhole(const std::string& path, const char* data, size_t n) {
-  Fd fd(openOrThrow(path, O_WRONLY | O_CREAT | O_TRUNC, "Cannot open for writing"));
-  writeAll(fd.get(), data, n, path);
-  if (fd.close() != 0) fail("Cannot write", path, errno);
-}
-
-void syncOrThrow(int fd, const std::string& path) {
-  int r;
-  do {
-    r = ::fsync(fd);
-  } while (r != 0 && errno == EINTR);
-  if (r != 0) fail("Cannot flush", path, errno);
-}
+using Fd = file_loops::Fd<Posix>;
 
 // The process's file creation mask, read without changing it (umask() would race other threads).
 mode_t currentUmask() {
@@ -130,15 +102,17 @@ int64_t length(const std::string& path) {
   return static_cast<int64_t>(st.st_size);
 }
 
-Bytes readBytes(const std::string& path) { return readAll<Bytes>(path); }
+Bytes readBytes(const std::string& path) { return file_loops::readAll<Posix, Bytes>(path); }
 
-std::string readText(const std::string& path) { return readAll<std::string>(path); }
+std::string readText(const std::string& path) { return file_loops::readAll<Posix, std::string>(path); }
 
 void writeBytes(const std::string& path, const Bytes& data) {
-  writeWhole(path, reinterpret_cast<const char*>(data.data()), data.size());
+  file_loops::writeWhole<Posix>(path, reinterpret_cast<const char*>(data.data()), data.size());
 }
 
-void writeText(const std::string& path, const std::string& text) { writeWhole(path, text.data(), text.size()); }
+void writeText(const std::string& path, const std::string& text) {
+  file_loops::writeWhole<Posix>(path, text.data(), text.size());
+}
 
 void writeTextAtomic(const std::string& path, const std::string& text) {
   // The temporary lives in the target's folder so that the rename stays on one file system.
@@ -155,8 +129,8 @@ void writeTextAtomic(const std::string& path, const std::string& text) {
     struct stat st;
     mode_t mode = ::stat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : (0666 & ~currentUmask());
     ::fchmod(fd.get(), mode);
-    writeAll(fd.get(), text.data(), text.size(), tmp);
-    syncOrThrow(fd.get(), tmp);
+    file_loops::writeAll<Posix>(fd.get(), text.data(), text.size(), tmp);
+    file_loops::syncOrThrow<Posix>(fd.get(), tmp);
     if (fd.close() != 0) fail("Cannot write", tmp, errno);
     if (::rename(tmp.c_str(), path.c_str()) != 0) fail("Cannot replace", path, errno);
   } catch (...) {
@@ -172,12 +146,7 @@ void writeTextAtomic(const std::string& path, const std::string& text) {
   }
 }
 
-void appendAndFlush(const std::string& path, const std::string& text) {
-  Fd fd(openOrThrow(path, O_WRONLY | O_APPEND | O_CREAT, "Cannot open for appending"));
-  writeAll(fd.get(), text.data(), text.size(), path);
-  syncOrThrow(fd.get(), path);
-  if (fd.close() != 0) fail("Cannot write", path, errno);
-}
+void appendAndFlush(const std::string& path, const std::string& text) { file_loops::appendAndFlush<Posix>(path, text); }
 
 void rename(const std::string& from, const std::string& to) {
   if (::rename(from.c_str(), to.c_str()) != 0) fail("Cannot rename", from + "' to '" + to, errno);
@@ -220,17 +189,7 @@ void RandomAccessFile::setPosition(int64_t pos) {
 Bytes RandomAccessFile::read(size_t maxBytes) {
   if (fd_ < 0) fail("Cannot read closed file", path_, EBADF);
   Bytes out(maxBytes);
-  size_t got = 0;
-  while (got < maxBytes) {
-    ssize_t r = ::read(fd_, out.data() + got, maxBytes - got);
-    if (r < 0) {
-      if (errno == EINTR) continue;
-      fail("Cannot read", path_, errno);
-    }
-    if (r == 0) break;
-    got += static_cast<size_t>(r);
-  }
-  out.resize(got);
+  out.resize(file_loops::readUpTo<Posix>(fd_, reinterpret_cast<char*>(out.data()), maxBytes, path_));
   return out;
 }
 

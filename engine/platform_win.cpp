@@ -16,6 +16,7 @@
 
 #include "engine/platform.h"
 #include "engine/platform_win.h"
+#include "engine/file_loops.h"
 
 namespace orvanta::engine {
 
@@ -73,26 +74,6 @@ using win::widen;
   fail(what, path, win::errorText(GetLastError()));
 }
 
-// A C runtime descriptor in binary mode, closed when the scope ends.
-class Fd {
- public:
-  explicit Fd(int fd) : fd_(fd) {}
-  ~Fd() {
-    if (fd_ >= 0) ::_close(fd_);
-  }
-  Fd(const Fd&) = delete;
-  Fd& operator=(const Fd&) = delete;
-  int get() const { return fd_; }
-  int close() {
-    int r = ::_close(fd_);
-    fd_ = -1;
-    return r;
-  }
-
- private:
-  int fd_;
-};
-
 // Binary mode always: the files are UTF-8 and byte-exact; text mode would turn "\n" into "\r\n".
 int openOrThrow(const std::string& path, int flags, const char* what) {
   int fd = -1;
@@ -102,39 +83,23 @@ int openOrThrow(const std::string& path, int flags, const char* what) {
   return fd;
 }
 
-void writeAll(int fd, const char* data, size_t n, const std::string& path) {
-  while (n > 0) {
-    unsigned chunk = unsigned(std::min<size_t>(n, 1u << 30));
-    int w = ::_write(fd, data, chunk);
-    if (w < 0) failErrno("Cannot write", path, errno);
-    data += w;
-    n -= size_t(w);
+// The descriptor calls the shared file loops run on (the C runtime's, in binary mode).
+struct WinCrt {
+  static constexpr int kRead = _O_RDONLY, kWriteNew = _O_WRONLY | _O_CREAT | _O_TRUNC,
+                       kAppend = _O_WRONLY | _O_APPEND | _O_CREAT;
+  // The runtime counts in unsigned ints: at most 1 GB a call.
+  static long read(int fd, char* buf, size_t n) { return ::_read(fd, buf, unsigned(std::min<size_t>(n, 1u << 30))); }
+  static long write(int fd, const char* buf, size_t n) {
+    return ::_write(fd, buf, unsigned(std::min<size_t>(n, 1u << 30)));
   }
-}
+  static int close(int fd) { return ::_close(fd); }
+  static int sync(int fd) { return ::_commit(fd); }
+  static long long sizeHint(int) { return -1; }
+  static int open(const std::string& path, int flags, const char* what) { return openOrThrow(path, flags, what); }
+  [[noreturn]] static void fail(const std::string& what, const std::string& path, int err) { failErrno(what, path, err); }
+};
 
-template <class Out>
-Out readAll(const std::string& path) {
-  Fd fd(openOrThrow(path, _O_RDONLY, "Cannot open"));
-  Out out;
-  char buf[64 * 1024];
-  for (;;) {
-    int r = ::_read(fd.get(), buf, sizeof buf);
-    if (r < 0) failErrno("Cannot read", path, errno);
-    if (r == 0) break;
-    out.insert(out.end(), buf, buf + r);
-  }
-  return out;
-}
-
-void writeWhole(const std::string& path, const char* data, size_t n) {
-  Fd fd(openOrThrow(path, _O_WRONLY | _O_CREAT | _O_TRUNC, "Cannot open for writing"));
-  writeAll(fd.get(), data, n, path);
-  if (fd.close() != 0) failErrno("Cannot write", path, errno);
-}
-
-void syncOrThrow(int fd, const std::string& path) {
-  if (::_commit(fd) != 0) failErrno("Cannot flush", path, errno);
-}
+using Fd = file_loops::Fd<WinCrt>;
 
 std::string hex(const Bytes& b) {
   static const char* digits = "0123456789abcdef";
@@ -159,15 +124,17 @@ int64_t length(const std::string& path) {
   return (int64_t(d.nFileSizeHigh) << 32) | d.nFileSizeLow;
 }
 
-Bytes readBytes(const std::string& path) { return readAll<Bytes>(path); }
+Bytes readBytes(const std::string& path) { return file_loops::readAll<WinCrt, Bytes>(path); }
 
-std::string readText(const std::string& path) { return readAll<std::string>(path); }
+std::string readText(const std::string& path) { return file_loops::readAll<WinCrt, std::string>(path); }
 
 void writeBytes(const std::string& path, const Bytes& data) {
-  writeWhole(path, reinterpret_cast<const char*>(data.data()), data.size());
+  file_loops::writeWhole<WinCrt>(path, reinterpret_cast<const char*>(data.data()), data.size());
 }
 
-void writeText(const std::string& path, const std::string& text) { writeWhole(path, text.data(), text.size()); }
+void writeText(const std::string& path, const std::string& text) {
+  file_loops::writeWhole<WinCrt>(path, text.data(), text.size());
+}
 
 void writeTextAtomic(const std::string& path, const std::string& text) {
   // The temporary lives in the target's folder so that the replace stays on one volume.
@@ -186,8 +153,8 @@ void writeTextAtomic(const std::string& path, const std::string& text) {
   if (raw < 0) failErrno("Cannot create a temporary file for", path, EEXIST);
   Fd fd(raw);
   try {
-    writeAll(fd.get(), text.data(), text.size(), tmp);
-    syncOrThrow(fd.get(), tmp);
+    file_loops::writeAll<WinCrt>(fd.get(), text.data(), text.size(), tmp);
+    file_loops::syncOrThrow<WinCrt>(fd.get(), tmp);
     if (fd.close() != 0) failErrno("Cannot write", tmp, errno);
     // Replaces in one step and returns only once the change is on disk.
     if (!MoveFileExW(widen(tmp).c_str(), widen(path).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
@@ -198,12 +165,7 @@ void writeTextAtomic(const std::string& path, const std::string& text) {
   }
 }
 
-void appendAndFlush(const std::string& path, const std::string& text) {
-  Fd fd(openOrThrow(path, _O_WRONLY | _O_APPEND | _O_CREAT, "Cannot open for appending"));
-  writeAll(fd.get(), text.data(), text.size(), path);
-  syncOrThrow(fd.get(), path);
-  if (fd.close() != 0) failErrno("Cannot write", path, errno);
-}
+void appendAndFlush(const std::string& path, const std::string& text) { file_loops::appendAndFlush<WinCrt>(path, text); }
 
 void rename(const std::string& from, const std::string& to) {
   // Like the POSIX rename: an existing target is replaced.
@@ -250,15 +212,7 @@ void RandomAccessFile::setPosition(int64_t pos) {
 Bytes RandomAccessFile::read(size_t maxBytes) {
   if (fd_ < 0) failErrno("Cannot read closed file", path_, EBADF);
   Bytes out(maxBytes);
-  size_t got = 0;
-  while (got < maxBytes) {
-    unsigned chunk = unsigned(std::min<size_t>(maxBytes - got, 1u << 30));
-    int r = ::_read(fd_, out.data() + got, chunk);
-    if (r < 0) failErrno("Cannot read", path_, errno);
-    if (r == 0) break;
-    got += size_t(r);
-  }
-  out.resize(got);
+  out.resize(file_loops::readUpTo<WinCrt>(fd_, reinterpret_cast<char*>(out.data()), maxBytes, path_));
   return out;
 }
 
