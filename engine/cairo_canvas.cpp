@@ -640,11 +640,9 @@ void drawTurnedPicture(cairo_t* cr_, cairo_surface_t* picture, Rect fill, Rect s
   cairo_set_source_rgb(cr_, 0, 0, 0);
 }
 
-}  // namespace
-
-int opaqueFromRow(const Image& img) {
-  cairo_surface_t* picture = img.surface();
-  if (!picture) return img.height();
+// The first row from which every row down to the bottom is opaque, found once and kept with the
+// surface; the height when the last row has a transparent pixel.
+int opaqueFromRowOf(cairo_surface_t* picture) {
   if (auto* known = static_cast<int*>(cairo_surface_get_user_data(picture, &kOpaqueFromKey))) return *known;
   const int w = cairo_image_surface_get_width(picture), h = cairo_image_surface_get_height(picture);
   int from = h;
@@ -668,6 +666,13 @@ int opaqueFromRow(const Image& img) {
       CAIRO_STATUS_SUCCESS)
     delete made;
   return from;
+}
+
+}  // namespace
+
+int opaqueFromRow(const Image& img) {
+  cairo_surface_t* picture = img.surface();
+  return picture ? opaqueFromRowOf(picture) : img.height();
 }
 
 void CairoCanvas::drawImageRect(const Image& img, Rect src, Rect dst, const Paint& p) {
@@ -762,6 +767,23 @@ void CairoCanvas::drawImageRect(const Image& img, Rect src, Rect dst, const Pain
   cairo_pattern_set_extend(pat, CAIRO_EXTEND_PAD);
   cairo_set_source(cr_, pat);
   cairo_pattern_destroy(pat);
+  // A copy's rows that are opaque right across replace what is under them: they are written
+  // without reading it (the same pixels as blending them over it).
+  if (copyBox && alpha >= 1 && p.blend == BlendMode::srcOver) {
+    const double opaqueTop = (copyBox->y * ctm.yy + ctm.y0 + opaqueFromRowOf(picture) - ctm.y0) / ctm.yy;
+    if (opaqueTop < fill.bottom()) {
+      const double split = std::max(opaqueTop, fill.top());
+      cairo_set_operator(cr_, CAIRO_OPERATOR_SOURCE);
+      cairo_rectangle(cr_, fill.x, split, fill.w, fill.bottom() - split);
+      cairo_fill(cr_);
+      cairo_set_operator(cr_, toCairo(p.blend));
+      fill = Rect::ltrb(fill.left(), fill.top(), fill.right(), split);
+      if (fill.isEmpty()) {
+        cairo_set_source_rgb(cr_, 0, 0, 0);
+        return;
+      }
+    }
+  }
   // Only the destination rectangle is touched, whatever the transform.
   cairo_rectangle(cr_, fill.x, fill.y, fill.w, fill.h);
   if (alpha >= 1 && !unbounded(p.blend)) {
