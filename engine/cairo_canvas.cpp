@@ -799,7 +799,155 @@ void CairoCanvas::drawImageRect(const Image& img, Rect src, Rect dst, const Pain
 }
 
 
+namespace {
+
+// Text drawn again and again at one scale and place within a pixel is drawn once onto a copy of
+// its own, then copied: laying its glyphs out (and blurring its shadows) costs far more. The
+// copies go with the backend layout, which the same text shares between frames.
+constexpr int kTextCopySlots = 2;
+// A copy larger than this (in device pixels) is not worth its memory.
+constexpr double kMaxTextCopyPixels = 1024.0 * 1024.0;
+// Device pixels kept round the text's ink: its antialiased edges and the extents' rounding.
+constexpr int kTextCopyMargin = 3;
+
+struct TextKey {
+  double xx = 1, yy = 1, phaseX = 0, phaseY = 0;
+  Color color;
+  std::vector<TextShadow> shadows;
+  bool operator==(const TextKey& o) const {
+    if (!(xx == o.xx && yy == o.yy && phaseX == o.phaseX && phaseY == o.phaseY && color == o.color &&
+          shadows.size() == o.shadows.size()))
+      return false;
+    for (size_t i = 0; i < shadows.size(); ++i) {
+      const TextShadow &a = shadows[i], &b = o.shadows[i];
+      if (!(a.color == b.color && a.offset == b.offset && a.blurRadius == b.blurRadius)) return false;
+    }
+    return true;
+  }
+};
+
+struct TextCopies {
+  struct Slot {
+    TextKey key;
+    bool used = false;
+    cairo_surface_t* copy = nullptr;  // made the second time the key is asked for
+    int left = 0, top = 0;            // the copy's corner from the whole pixel of the text's origin
+  };
+  Slot slots[kTextCopySlots];
+  int next = 0;
+  ~TextCopies() {
+    for (Slot& s : slots)
+      if (s.copy) cairo_surface_destroy(s.copy);
+  }
+};
+
+constexpr const char* kTextCopiesKey = "orvanta-text-copies";
+
+// Whether the clip is one rectangle that holds the whole pixels round `device` and more: the
+// clip then cuts nothing of what is drawn there, however it is drawn.
+bool clipLeavesWhole(cairo_t* cr, Rect device) {
+  cairo_rectangle_list_t* list = cairo_copy_clip_rectangle_list(cr);
+  bool whole = false;
+  if (list->status == CAIRO_STATUS_SUCCESS && list->num_rectangles == 1) {
+    const cairo_rectangle_t& r = list->rectangles[0];
+    const Rect clip = toDevice(cr, r.x, r.y, r.x + r.width, r.y + r.height);
+    const Rect around = Rect::ltrb(std::floor(device.left()) - 1, std::floor(device.top()) - 1,
+                                   std::ceil(device.right()) + 1, std::ceil(device.bottom()) + 1);
+    whole = clip.intersect(around) == around;
+  }
+  cairo_rectangle_list_destroy(list);
+  return whole;
+}
+
+}  // namespace
+
 void CairoCanvas::drawText(const TextLayout& layout, Point origin) {
+  if (!layout.native() || drawTextFromCopy(layout, origin)) return;
+  drawTextDirect(layout, origin);
+}
+
+bool CairoCanvas::drawTextFromCopy(const TextLayout& layout, Point origin) {
+  auto* pl = static_cast<PangoLayout*>(layout.native());
+  cairo_matrix_t ctm;
+  cairo_get_matrix(cr_, &ctm);
+  if (!(ctm.xy == 0 && ctm.yx == 0 && ctm.xx > 0 && ctm.yy > 0)) return false;
+  const double devX = ctm.xx * origin.x + ctm.x0, devY = ctm.yy * origin.y + ctm.y0;
+  if (!std::isfinite(devX) || !std::isfinite(devY) || std::abs(devX) > 1e9 || std::abs(devY) > 1e9) return false;
+  const double x0 = std::floor(devX), y0 = std::floor(devY);
+  TextKey key{ctm.xx, ctm.yy, devX - x0, devY - y0, layout.style().color, layout.style().shadows};
+
+  auto* copies = static_cast<TextCopies*>(g_object_get_data(G_OBJECT(pl), kTextCopiesKey));
+  if (!copies) {
+    copies = new TextCopies;
+    g_object_set_data_full(G_OBJECT(pl), kTextCopiesKey, copies, [](gpointer d) { delete static_cast<TextCopies*>(d); });
+  }
+  TextCopies::Slot* found = nullptr;
+  for (TextCopies::Slot& slot : copies->slots)
+    if (slot.used && slot.key == key) found = &slot;
+  if (!found) {
+    TextCopies::Slot& slot = copies->slots[copies->next];
+    copies->next = (copies->next + 1) % kTextCopySlots;
+    if (slot.copy) cairo_surface_destroy(slot.copy);
+    slot = TextCopies::Slot{};
+    slot.key = std::move(key);
+    slot.used = true;
+    return false;
+  }
+  // The device box of the ink of the text and of each shadow (with its blur's reach).
+  PangoRectangle ink{};
+  pango_layout_get_pixel_extents(pl, &ink, nullptr);
+  if (ink.width <= 0 || ink.height <= 0) return false;
+  const Point o = origin + layout.nativeOffset();
+  const Rect inkBox = toDevice(cr_, o.x + ink.x, o.y + ink.y, o.x + ink.x + ink.width, o.y + ink.y + ink.height);
+  if (!clipLeavesWhole(cr_, inkBox)) return false;
+  if (!found->copy) {
+    Rect box = inkBox;
+    for (const TextShadow& sh : found->key.shadows) {
+      if (sh.color.alpha8() == 0) continue;
+      const double pad = std::ceil(3 * blurRadiusToSigma(sh.blurRadius) * ctmScale(cr_));
+      const Rect at = toDevice(cr_, o.x + sh.offset.x + ink.x, o.y + sh.offset.y + ink.y,
+                               o.x + sh.offset.x + ink.x + ink.width, o.y + sh.offset.y + ink.y + ink.height);
+      box = Rect::ltrb(std::min(box.left(), at.left() - pad), std::min(box.top(), at.top() - pad),
+                       std::max(box.right(), at.right() + pad), std::max(box.bottom(), at.bottom() + pad));
+    }
+    const int left = int(std::floor(box.left() - x0)) - kTextCopyMargin;
+    const int top = int(std::floor(box.top() - y0)) - kTextCopyMargin;
+    const int w = int(std::ceil(box.right() - x0)) + kTextCopyMargin - left;
+    const int h = int(std::ceil(box.bottom() - y0)) + kTextCopyMargin - top;
+    if (w <= 0 || h <= 0 || double(w) * h > kMaxTextCopyPixels) return false;
+    cairo_surface_t* copy = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    if (cairo_surface_status(copy) != CAIRO_STATUS_SUCCESS) {
+      cairo_surface_destroy(copy);
+      return false;
+    }
+    {
+      // The same transform with the copy's corner at the device origin.
+      CairoCanvas onto(copy);
+      cairo_matrix_t m = ctm;
+      m.x0 -= x0 + left;
+      m.y0 -= y0 + top;
+      cairo_set_matrix(onto.cr_, &m);
+      onto.drawTextDirect(layout, origin);
+      onto.flush();
+    }
+    found->copy = copy;
+    found->left = left;
+    found->top = top;
+  }
+  cairo_save(cr_);
+  cairo_identity_matrix(cr_);
+  cairo_set_operator(cr_, CAIRO_OPERATOR_OVER);
+  cairo_set_source_surface(cr_, found->copy, x0 + found->left, y0 + found->top);
+  cairo_new_path(cr_);
+  cairo_rectangle(cr_, x0 + found->left, y0 + found->top, cairo_image_surface_get_width(found->copy),
+                  cairo_image_surface_get_height(found->copy));
+  cairo_fill(cr_);
+  cairo_restore(cr_);
+  cairo_set_source_rgb(cr_, 0, 0, 0);
+  return true;
+}
+
+void CairoCanvas::drawTextDirect(const TextLayout& layout, Point origin) {
   auto* pl = static_cast<PangoLayout*>(layout.native());
   if (!pl) return;
   Point o = origin + layout.nativeOffset();

@@ -88,6 +88,11 @@ class CairoCanvas : public Canvas {
   void drawBlurred(Rect deviceBounds, double deviceSigma, Render&& render);
   void setSource(const Paint& p);
   void setStroke(const Paint& p);
+  // Text drawn glyph by glyph (and its shadows), with no kept copy.
+  void drawTextDirect(const TextLayout& layout, Point origin);
+  // Text drawn from a kept copy of it at this scale and place within a pixel; false when there
+  // is none (yet) and the text is to be drawn directly.
+  bool drawTextFromCopy(const TextLayout& layout, Point origin);
 
   cairo_surface_t* surface_ = nullptr;
   cairo_t* cr_ = nullptr;

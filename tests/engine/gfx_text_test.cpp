@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <set>
 
 #include "engine/cairo_canvas.h"
@@ -39,10 +40,10 @@ std::set<std::string> fontFamilies(const TextLayout& t) {
   return out;
 }
 
-// Pixels drawn inside a box, and the leftmost drawn column.
+// Pixels drawn inside a box, the leftmost and past the rightmost drawn column, the topmost row.
 struct Ink {
   int count = 0;
-  int left = -1;
+  int left = -1, right = -1, top = -1;
 };
 
 Ink inkOf(const CairoCanvas& c, Rect box = {0, 0, 1e9, 1e9}) {
@@ -52,6 +53,8 @@ Ink inkOf(const CairoCanvas& c, Rect box = {0, 0, 1e9, 1e9}) {
       if (box.contains({x + 0.5, y + 0.5}) && c.pixel(x, y).alpha8() > 0) {
         ++ink.count;
         if (ink.left < 0) ink.left = x;
+        ink.right = x + 1;
+        if (ink.top < 0 || y < ink.top) ink.top = y;
       }
   return ink;
 }
@@ -275,6 +278,107 @@ TEST_F(TextTest, LayoutsAreSharedExactlyWhenTheirShapeIsTheSame) {
   addFamilyAlias("Orvanta Test Family", "Sans");
   TextLayout afterAlias("Свиток мудреца", base, wrap);
   EXPECT_NE(afterAlias.native(), first.native());
+}
+
+// Text drawn again at one scale and place within a pixel comes from a copy made of it; what lands
+// on the canvas is what drawing its glyphs gives, with shadows, under a scale and under a clip.
+TEST_F(TextTest, TextDrawnAgainLooksAsDrawnGlyphByGlyph) {
+  struct Case {
+    const char* name;
+    std::vector<TextShadow> shadows;
+    double scale;
+    Point origin;
+    std::optional<Rect> clip;
+  } cases[] = {
+      {"between pixels", {}, 1, {10.3, 12.6}, std::nullopt},
+      {"scaled", {}, 1.5, {7.25, 9.5}, std::nullopt},
+      {"with a sharp and a blurred shadow", {{Color(0xFFFF0000), {3, 2}, 0}, {Color(0x800000FF), {0, 6}, 5}}, 1,
+       {12.5, 11}, std::nullopt},
+      {"under a clip that holds it", {}, 1, {10.3, 12.6}, Rect{2, 2, 230, 70}},
+      {"under a clip that cuts it", {}, 1, {10.3, 12.6}, Rect{30.4, 0, 60, 80}},
+  };
+  for (const Case& k : cases) {
+    TextStyle s = style(24);
+    s.color = Color(0xFFFFD700);
+    s.shadows = k.shadows;
+    TextLayout t(std::string("Свиток ") + k.name, s);
+    CairoCanvas once(240, 80), again(240, 80);
+    for (CairoCanvas* c : {&once, &again}) {
+      c->scale(k.scale, k.scale);
+      if (k.clip) c->clipRect(*k.clip);
+    }
+    once.clear(Color(0xFF203040));
+    once.drawText(t, k.origin);
+    for (int i = 0; i < 3; ++i) {
+      again.clear(Color(0xFF203040));
+      again.drawText(t, k.origin);
+    }
+    int worst = 0;
+    for (int y = 0; y < 80; ++y)
+      for (int x = 0; x < 240; ++x) {
+        const Color a = once.pixel(x, y), b = again.pixel(x, y);
+        for (int shift : {24, 16, 8, 0})
+          worst = std::max(worst, std::abs(int(a.argb >> shift & 0xFF) - int(b.argb >> shift & 0xFF)));
+      }
+    EXPECT_LE(worst, 1) << k.name;
+    EXPECT_GT(inkOf(again).count, 50) << k.name;
+  }
+}
+
+// The copy of a text is only for what it was made of: the same (shared) text in another colour,
+// with a shadow, at another scale or another place draws as that one.
+TEST_F(TextTest, TextCopyIsNotUsedForAnotherColourScaleOrPlace) {
+  const std::string text = "Копия";
+  TextStyle white = style(24);
+  white.color = Color(0xFFFFFFFF);
+  TextLayout base(text, white);
+  CairoCanvas warm(200, 80);
+  for (int i = 0; i < 3; ++i) warm.drawText(base, {10, 10});
+  const Ink baseInk = inkOf(warm);
+
+  TextStyle red = white;
+  red.color = Color(0xFFFF0000);
+  TextStyle shadowed = white;
+  shadowed.shadows = {{Color(0xFF00FF00), {0, 20}, 0}};
+  struct Case {
+    const char* name;
+    TextStyle style;
+    double scale;
+    Point origin;
+  } cases[] = {
+      {"another colour", red, 1, {10, 10}},
+      {"a shadow", shadowed, 1, {10, 10}},
+      {"another scale", white, 2, {5, 5}},
+      {"moved by whole pixels", white, 1, {40, 20}},
+      {"moved within a pixel", white, 1, {10.5, 10}},
+  };
+  for (const Case& k : cases) {
+    TextLayout t(text, k.style);
+    ASSERT_EQ(t.native(), base.native()) << "the layout is shared";
+    for (int i = 0; i < 3; ++i) {
+      CairoCanvas c(200, 80);
+      c.scale(k.scale, k.scale);
+      c.drawText(t, k.origin);
+      const Ink ink = inkOf(c);
+      const std::string name = std::string(k.name) + " #" + std::to_string(i);
+      int redPixels = 0, greenPixels = 0;
+      for (int y = 0; y < 80; ++y)
+        for (int x = 0; x < 200; ++x) {
+          const Color p = c.pixel(x, y);
+          redPixels += p.alpha8() > 200 && p.r() > 0.9 && p.g() < 0.1;
+          greenPixels += p.alpha8() > 200 && p.g() > 0.9 && p.r() < 0.1;
+        }
+      EXPECT_EQ(redPixels > 0, k.style.color == Color(0xFFFF0000)) << name;
+      EXPECT_EQ(greenPixels > 0, !k.style.shadows.empty()) << name;
+      if (k.scale == 2) {
+        EXPECT_GT(ink.right - ink.left, 1.8 * (baseInk.right - baseInk.left)) << name;
+      }
+      if (k.origin.x == 40) {
+        EXPECT_EQ(ink.left, baseInk.left + 30) << name;
+        EXPECT_EQ(ink.top, baseInk.top + 10) << name;
+      }
+    }
+  }
 }
 
 }  // namespace
