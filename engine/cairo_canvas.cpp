@@ -675,6 +675,64 @@ int opaqueFromRow(const Image& img) {
   return picture ? opaqueFromRowOf(picture) : img.height();
 }
 
+namespace {
+const cairo_user_data_key_t kOpaqueCoreKey{};
+}  // namespace
+
+Rect opaqueCore(const Image& img) {
+  cairo_surface_t* picture = img.surface();
+  if (!picture) return Rect{};
+  if (auto* known = static_cast<Rect*>(cairo_surface_get_user_data(picture, &kOpaqueCoreKey))) return *known;
+  const int w = cairo_image_surface_get_width(picture), h = cairo_image_surface_get_height(picture);
+  Rect core;
+  const cairo_format_t format = cairo_image_surface_get_format(picture);
+  cairo_surface_flush(picture);
+  const uint8_t* data = cairo_image_surface_get_data(picture);
+  if (format == CAIRO_FORMAT_RGB24) {
+    core = Rect{0, 0, double(w), double(h)};
+  } else if (format == CAIRO_FORMAT_ARGB32 && data && w > 0 && h > 0) {
+    const int stride = cairo_image_surface_get_stride(picture);
+    const int cx = w / 2, cy = h / 2;
+    auto opaque = [&](int x, int y) {
+      return (reinterpret_cast<const uint32_t*>(data + size_t(y) * stride)[x] >> 24) == 0xFF;
+    };
+    // The run of opaque pixels of row y through the middle column: [l, r).
+    auto run = [&](int y, int& l, int& r) {
+      l = cx, r = cx;
+      if (!opaque(cx, y)) return;
+      while (l > 0 && opaque(l - 1, y)) --l;
+      while (r < w && opaque(r, y)) ++r;
+    };
+    int l = 0, r = 0;
+    run(cy, l, r);
+    if (r > l) {
+      // Rows are added above and below while the run they share keeps nearly its width.
+      int top = cy, bottom = cy + 1;
+      const int minWidth = std::max(1, (r - l) * 9 / 10);
+      for (bool grew = true; grew;) {
+        grew = false;
+        for (int y : {top - 1, bottom}) {
+          if (y < 0 || y >= h) continue;
+          int rl = 0, rr = 0;
+          run(y, rl, rr);
+          const int nl = std::max(l, rl), nr = std::min(r, rr);
+          if (nr - nl < minWidth) continue;
+          l = nl, r = nr;
+          if (y < top) top = y;
+          else bottom = y + 1;
+          grew = true;
+        }
+      }
+      core = Rect::ltrb(l, top, r, bottom);
+    }
+  }
+  auto* made = new Rect(core);
+  if (cairo_surface_set_user_data(picture, &kOpaqueCoreKey, made, [](void* d) { delete static_cast<Rect*>(d); }) !=
+      CAIRO_STATUS_SUCCESS)
+    delete made;
+  return core;
+}
+
 void CairoCanvas::drawImageRect(const Image& img, Rect src, Rect dst, const Paint& p) {
   if (!img.surface() || src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) return;
   double alpha = p.color.a();

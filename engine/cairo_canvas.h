@@ -14,6 +14,9 @@ namespace orvanta::engine {
 // The first row of a picture from which every pixel down to its bottom is opaque; its height
 // when its last row is not. Found once and kept with the picture.
 int opaqueFromRow(const Image& img);
+// A large rectangle round the middle of a picture inside which every pixel is opaque (empty when
+// its middle pixel is not). Found once and kept with the picture.
+Rect opaqueCore(const Image& img);
 
 // Blurred masks of a device sigma this size are made on a grid this many pixels per cell (1: full
 // size); the blur leaves no detail the coarser grid would lose.

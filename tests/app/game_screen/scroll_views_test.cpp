@@ -9,6 +9,7 @@
 
 #include "app/screens/game_screen/model/game_engine_state.h"
 #include "app/screens/game_screen/scrolls/scroll_views.h"
+#include "engine/cairo_canvas.h"
 #include "tests/support/composed_screen.h"
 #include "tests/support/navigator_root.h"
 #include "tests/support/sim_fixture.h"
@@ -304,6 +305,52 @@ TEST_F(ScrollViewsTest, DialogThemeFontAndScaleFollowTheLevel) {
       g.*c.font = f;
       EXPECT_EQ(g.scrollPictureFont(), f);
     }
+  }
+}
+
+// The tablet's dimming is left out only where the plate's picture, drawn smoothly over it, paints
+// opaque pixels: the screen looks the same as when the whole area is dimmed first.
+TEST(TabletDimmingTest, LeftOutOnlyUnderTheOpaquePartOfThePlate) {
+  auto picture = [](const char* name, auto&& paint) {
+    engine::CairoCanvas art(120, 80);
+    paint(art);
+    return art.snapshot(name);
+  };
+  const engine::ImageRef rounded = picture("rounded", [](engine::CairoCanvas& c) {
+    c.drawRRect({0, 0, 120, 80}, 18, engine::Paint::fill(0xFF6A5A48));
+    c.drawRRect({6, 6, 108, 68}, 10, engine::Paint::fill(0xFF2A2420));
+  });
+  const engine::ImageRef holed = picture("holed", [](engine::CairoCanvas& c) {
+    c.drawRect({0, 0, 120, 80}, engine::Paint::fill(0xFF6A5A48));
+    engine::Paint clear = engine::Paint::fill(0x00000000);
+    clear.blend = engine::BlendMode::src;
+    c.drawRect({50, 30, 20, 20}, clear);
+  });
+  const engine::ImageRef veiled = picture("veiled", [](engine::CairoCanvas& c) {
+    c.drawRect({0, 0, 120, 80}, engine::Paint::fill(0xC06A5A48));
+  });
+  struct Case {
+    const char* name;
+    engine::ImageRef plate;
+    bool leftOut;  // some of the dimming is not drawn
+  } cases[] = {{"rounded corners", rounded, true}, {"a hole in the middle", holed, false},
+               {"translucent all over", veiled, false}};
+  const Rect area{0, 97.99, 400, 262.01}, box{60.3, 110.6, 279.4, 186.3};
+  for (const Case& k : cases) {
+    engine::Paint smooth;
+    smooth.filter = engine::FilterQuality::medium;
+    engine::CairoCanvas whole(400, 360), around(400, 360);
+    for (engine::CairoCanvas* c : {&whole, &around}) c->clear(Color(0xFF3080C0));
+    const std::optional<Rect> hole = game_screen::opaqueInside(*k.plate, box, around.transform());
+    EXPECT_EQ(hole.has_value(), k.leftOut) << k.name;
+    whole.drawRect(area, engine::Paint::fill(Color(0xFF000000).withOpacity(0.55)));
+    game_screen::fillAround(around, area, hole, engine::Paint::fill(Color(0xFF000000).withOpacity(0.55)));
+    for (engine::CairoCanvas* c : {&whole, &around})
+      for (int i = 0; i < 3; ++i) c->drawImage(*k.plate, box, smooth);
+    int differing = 0;
+    for (int y = 0; y < 360; ++y)
+      for (int x = 0; x < 400; ++x) differing += whole.pixel(x, y) != around.pixel(x, y);
+    EXPECT_EQ(differing, 0) << k.name;
   }
 }
 

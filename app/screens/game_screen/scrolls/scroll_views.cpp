@@ -9,6 +9,7 @@
 
 #include "app/screens/game_screen/model/game_engine_state.h"
 #include "engine/assets.h"
+#include "engine/cairo_canvas.h"
 #include "engine/text.h"
 
 namespace orvanta {
@@ -152,6 +153,38 @@ namespace game_screen {
 double luminance(Color c) {
   auto lin = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
   return 0.2126 * lin(c.r()) + 0.7152 * lin(c.g()) + 0.0722 * lin(c.b());
+}
+
+std::optional<Rect> opaqueInside(const engine::Image& picture, Rect box, const engine::Affine& toDevice) {
+  // Only a plain scale and shift map the box onto whole device pixels.
+  if (toDevice.yx != 0 || toDevice.xy != 0 || !(toDevice.xx > 0) || !(toDevice.yy > 0)) return std::nullopt;
+  const Rect core = engine::opaqueCore(picture);
+  if (core.isEmpty() || picture.width() <= 0 || picture.height() <= 0) return std::nullopt;
+  // The picture's smoothing reads a few of its pixels round each one it lands on.
+  constexpr double kReach = 8;
+  const double kx = box.w / picture.width(), ky = box.h / picture.height();
+  const Rect inner = Rect::ltrb(box.x + (core.left() + kReach) * kx, box.y + (core.top() + kReach) * ky,
+                                box.x + (core.right() - kReach) * kx, box.y + (core.bottom() - kReach) * ky);
+  // Whole device pixels inside it, back in canvas units.
+  const Point from = toDevice.map({inner.left(), inner.top()}), to = toDevice.map({inner.right(), inner.bottom()});
+  const double l = std::ceil(from.x), t = std::ceil(from.y), r = std::floor(to.x), b = std::floor(to.y);
+  if (!(r > l && b > t)) return std::nullopt;
+  return Rect::ltrb((l - toDevice.x0) / toDevice.xx, (t - toDevice.y0) / toDevice.yy, (r - toDevice.x0) / toDevice.xx,
+                    (b - toDevice.y0) / toDevice.yy);
+}
+
+void fillAround(engine::Canvas& c, Rect area, std::optional<Rect> hole, const Paint& paint) {
+  const Rect cut = hole ? hole->intersect(area) : Rect{};
+  if (cut.isEmpty()) {
+    c.drawRect(area, paint);
+    return;
+  }
+  // The bands above, below, left and right of the hole; their shared edges lie on whole pixels.
+  for (const Rect band : {Rect::ltrb(area.left(), area.top(), area.right(), cut.top()),
+                          Rect::ltrb(area.left(), cut.bottom(), area.right(), area.bottom()),
+                          Rect::ltrb(area.left(), cut.top(), cut.left(), cut.bottom()),
+                          Rect::ltrb(cut.right(), cut.top(), area.right(), cut.bottom())})
+    if (!band.isEmpty()) c.drawRect(band, paint);
 }
 
 engine::Size plateButtonSize(const PlateButton& b) {
@@ -397,13 +430,20 @@ void GameEngineState::buildStoneTablet(engine::Frame& frame) {
   const engine::Size screen = frame.size;
   const double bar = hudBarHeight(screen);
   const Rect below{0, bar, screen.width, std::max(0.0, screen.height - bar)};
-  frame.canvas.drawRect(below, Paint::fill(kBlack.withOpacity(0.55)));
   const double h = 0.9 * below.h, w = h * dlgTexW() / dlgTexH();
+  const Rect plate{below.center().x - w / 2, below.center().y - h / 2, w, h};
+  // The dimming is not drawn where the plate's picture covers it with opaque pixels.
+  std::optional<Rect> hidden;
+  const auto* raster = dynamic_cast<const engine::CairoCanvas*>(&frame.canvas);
+  if (h > 0 && raster)
+    if (engine::ImageRef dlg = engine::PictureCache::instance().get(dlgAsset()))
+      hidden = game_screen::opaqueInside(*dlg, plate, raster->transform());
+  game_screen::fillAround(frame.canvas, below, hidden, Paint::fill(kBlack.withOpacity(0.55)));
   if (h <= 0) return;
   if (!scrollViews) scrollViews = std::make_shared<game_screen::ScrollViewsState>();
   scrollViews->clip.reset();
   scrollViews->dragList = nullptr;
-  buildScrollPlate(frame, activeScroll, true, Rect{below.center().x - w / 2, below.center().y - h / 2, w, h});
+  buildScrollPlate(frame, activeScroll, true, plate);
 }
 
 // ---- scroll list ----

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/animation.h"
+#include "engine/canvas.h"
 #include "engine/geometry.h"
 #include "engine/ui.h"
 
@@ -38,6 +39,13 @@ struct PlateButton {
 engine::Size plateButtonSize(const PlateButton& b);
 // Relative luminance of a colour (sRGB, 0..1).
 double luminance(engine::Color c);
+
+// The part of `box` (canvas units, whole device pixels under toDevice) where `picture` drawn
+// smoothly into the box paints only opaque pixels; none when too little is known to tell.
+std::optional<engine::Rect> opaqueInside(const engine::Image& picture, engine::Rect box,
+                                         const engine::Affine& toDevice);
+// `area` filled with `paint` except the hole, whose edges lie on whole device pixels.
+void fillAround(engine::Canvas& c, engine::Rect area, std::optional<engine::Rect> hole, const engine::Paint& paint);
 
 struct PlateState {
   PlateButtonState fontSwitch, voice, close;
