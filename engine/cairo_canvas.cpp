@@ -3,6 +3,7 @@
 #include <cairo.h>
 #include <pango/pangocairo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <optional>
@@ -278,8 +279,15 @@ static void applyStroke(cairo_t* cr, const Paint& p) {
 
 void CairoCanvas::setStroke(const Paint& p) { applyStroke(cr_, p); }
 
+namespace {
+// Masks kept at most, the largest kept (bytes), and the keys of recent masks remembered.
+constexpr size_t kKeptMasks = 8;
+constexpr size_t kMaxKeptMaskBytes = size_t(1) << 20;
+constexpr size_t kRecentMasks = 64;
+}  // namespace
+
 template <class Render>
-void CairoCanvas::drawBlurred(Rect dev, double sigma, Render&& render) {
+void CairoCanvas::drawBlurred(Rect dev, double sigma, Render&& render, const BlurKey* shapeKey) {
   // The caller has set source and operator. The mask covers the shape + 3 sigma, cut to the clip.
   double pad = std::ceil(3 * sigma);
   double cx1, cy1, cx2, cy2;
@@ -294,6 +302,23 @@ void CairoCanvas::drawBlurred(Rect dev, double sigma, Render&& render) {
   const int fullW = int(std::ceil(region.right())) - rx, fullH = int(std::ceil(region.bottom())) - ry;
   if (fullW <= 0 || fullH <= 0) return;
   const int w = (fullW + cell - 1) / cell, h = (fullH + cell - 1) / cell;
+  // The same shape, transform, blur and mask grid as a kept mask: the same mask bits.
+  std::optional<BlurKey> key;
+  if (shapeKey) {
+    key = *shapeKey;
+    cairo_matrix_t ctm;
+    cairo_get_matrix(cr_, &ctm);
+    key->xx = ctm.xx, key->yx = ctm.yx, key->xy = ctm.xy, key->yy = ctm.yy;
+    key->x0 = ctm.x0 - rx, key->y0 = ctm.y0 - ry;
+    key->sigma = sigma, key->cell = cell, key->width = fullW, key->height = fullH;
+    for (KeptMask& kept : keptMasks_)
+      if (kept.key == *key) {
+        kept.used = ++maskUses_;
+        paintMask(kept.plane.data(), kept.stride, rx, ry, fullW, fullH);
+        return;
+      }
+  }
+
   const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_A8, w);
   const size_t bytes = size_t(stride) * size_t(h);
   if (blurA_.size() < bytes) blurA_.resize(bytes), blurB_.resize(bytes);
@@ -324,21 +349,46 @@ void CairoCanvas::drawBlurred(Rect dev, double sigma, Render&& render) {
     blur::stretchA8(blurA_.data(), w, h, stride, blurFull_.data(), fullW, fullH, planeStride, cell, blurRows_);
     plane = blurFull_.data();
   }
-  cairo_surface_t* mask = cairo_image_surface_create_for_data(plane, CAIRO_FORMAT_A8, fullW, fullH, planeStride);
+  if (key) {
+    // Kept only when asked for again: most blurred shapes (smoke, sparks) move on every frame.
+    const size_t planeBytes = size_t(planeStride) * size_t(fullH);
+    const bool recent = std::find(recentMasks_.begin(), recentMasks_.end(), *key) != recentMasks_.end();
+    if (recent && planeBytes <= kMaxKeptMaskBytes) {
+      KeptMask* slot = nullptr;
+      if (keptMasks_.size() < kKeptMasks) {
+        slot = &keptMasks_.emplace_back();
+      } else {
+        slot = &*std::min_element(keptMasks_.begin(), keptMasks_.end(),
+                                  [](const KeptMask& a, const KeptMask& b) { return a.used < b.used; });
+      }
+      slot->key = *key;
+      slot->plane.assign(plane, plane + planeBytes);
+      slot->stride = planeStride;
+      slot->used = ++maskUses_;
+    } else if (!recent) {
+      if (recentMasks_.size() < kRecentMasks) recentMasks_.push_back(*key);
+      else recentMasks_[nextRecent_] = *key;
+      nextRecent_ = (nextRecent_ + 1) % kRecentMasks;
+    }
+  }
+  paintMask(plane, planeStride, rx, ry, fullW, fullH);
+}
 
+void CairoCanvas::paintMask(uint8_t* plane, int stride, int x, int y, int width, int height) {
+  cairo_surface_t* mask = cairo_image_surface_create_for_data(plane, CAIRO_FORMAT_A8, width, height, stride);
   cairo_save(cr_);
   cairo_identity_matrix(cr_);
   if (cairo_get_operator(cr_) == CAIRO_OPERATOR_DEST_IN) {
-    cairo_rectangle(cr_, rx, ry, fullW, fullH);
+    cairo_rectangle(cr_, x, y, width, height);
     cairo_clip(cr_);
   }
-  cairo_mask_surface(cr_, mask, rx, ry);
+  cairo_mask_surface(cr_, mask, x, y);
   cairo_restore(cr_);
   cairo_surface_destroy(mask);
 }
 
 template <class Build>
-void CairoCanvas::drawShape(const Paint& p, bool strokeOnly, Build&& build) {
+void CairoCanvas::drawShape(const Paint& p, bool strokeOnly, Build&& build, const Shape* shape) {
   bool stroke = strokeOnly || p.style == PaintStyle::stroke;
   // Transparent paint changes nothing in the modes that keep the destination where the source is 0.
   if (p.color.alpha8() == 0 && p.blend != BlendMode::src && p.blend != BlendMode::dstIn &&
@@ -362,15 +412,29 @@ void CairoCanvas::drawShape(const Paint& p, bool strokeOnly, Build&& build) {
     if (x2 <= x1 || y2 <= y1) return;
     setSource(p);
     cairo_set_operator(cr, toCairo(p.blend));
-    drawBlurred(toDevice(cr, x1, y1, x2, y2), p.blurSigma * ctmScale(cr), [&](cairo_t* m) {
-      cairo_set_fill_rule(m, rule);
-      if (stroke) applyStroke(m, p);
-      build(m);
-      if (stroke)
-        cairo_stroke(m);
-      else
-        cairo_fill(m);
-    });
+    std::optional<BlurKey> key;
+    if (shape && rule == CAIRO_FILL_RULE_WINDING) {
+      key.emplace();
+      key->shape = *shape;
+      key->stroke = stroke;
+      key->antiAlias = p.antiAlias;
+      if (stroke) {
+        key->strokeWidth = cairo_get_line_width(cr);
+        key->cap = int(p.cap), key->join = int(p.join);
+      }
+    }
+    drawBlurred(
+        toDevice(cr, x1, y1, x2, y2), p.blurSigma * ctmScale(cr),
+        [&](cairo_t* m) {
+          cairo_set_fill_rule(m, rule);
+          if (stroke) applyStroke(m, p);
+          build(m);
+          if (stroke)
+            cairo_stroke(m);
+          else
+            cairo_fill(m);
+        },
+        key ? &*key : nullptr);
     return;
   }
 
@@ -398,24 +462,31 @@ void CairoCanvas::drawShape(const Paint& p, bool strokeOnly, Build&& build) {
 
 void CairoCanvas::drawRect(Rect r, const Paint& p) {
   r = sorted(r);
-  drawShape(p, false, [r](cairo_t* cr) { cairo_rectangle(cr, r.x, r.y, r.w, r.h); });
+  const Shape shape{1, r, 0};
+  drawShape(p, false, [r](cairo_t* cr) { cairo_rectangle(cr, r.x, r.y, r.w, r.h); }, &shape);
 }
 
 void CairoCanvas::drawRRect(Rect r, double radius, const Paint& p) {
-  drawShape(p, false, [r, radius](cairo_t* cr) { appendRRect(cr, r, radius); });
+  const Shape shape{2, r, radius};
+  drawShape(p, false, [r, radius](cairo_t* cr) { appendRRect(cr, r, radius); }, &shape);
 }
 
 void CairoCanvas::drawCircle(Point c, double radius, const Paint& p) {
   if (radius <= 0) return;
-  drawShape(p, false, [c, radius](cairo_t* cr) {
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, c.x, c.y, radius, 0, 2 * M_PI);
-    cairo_close_path(cr);
-  });
+  const Shape shape{3, Rect{c.x, c.y, 0, 0}, radius};
+  drawShape(
+      p, false,
+      [c, radius](cairo_t* cr) {
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, c.x, c.y, radius, 0, 2 * M_PI);
+        cairo_close_path(cr);
+      },
+      &shape);
 }
 
 void CairoCanvas::drawOval(Rect r, const Paint& p) {
-  drawShape(p, false, [r](cairo_t* cr) { appendOval(cr, r); });
+  const Shape shape{4, r, 0};
+  drawShape(p, false, [r](cairo_t* cr) { appendOval(cr, r); }, &shape);
 }
 
 void CairoCanvas::drawLine(Point a, Point b, const Paint& p) {

@@ -85,12 +85,40 @@ class CairoCanvas : public Canvas {
     double opacity;
     BlendMode blend;
   };
+  // A simple shape by its kind and numbers, so that a blurred mask made for it can be found again.
+  struct Shape {
+    int kind = 0;  // 1 rect, 2 rounded rect, 3 circle, 4 oval
+    Rect rect;
+    double radius = 0;
+  };
+  // A blurred mask kept for a shape drawn again the same way relative to the mask's corner.
+  struct BlurKey {
+    Shape shape;
+    double xx = 0, yx = 0, xy = 0, yy = 0, x0 = 0, y0 = 0;  // user -> mask pixels
+    double sigma = 0, strokeWidth = 0;
+    int cell = 0, width = 0, height = 0, cap = 0, join = 0;
+    bool stroke = false, antiAlias = true;
+    bool operator==(const BlurKey& o) const {
+      return shape.kind == o.shape.kind && shape.rect == o.shape.rect && shape.radius == o.shape.radius &&
+             xx == o.xx && yx == o.yx && xy == o.xy && yy == o.yy && x0 == o.x0 && y0 == o.y0 && sigma == o.sigma &&
+             strokeWidth == o.strokeWidth && cell == o.cell && width == o.width && height == o.height &&
+             cap == o.cap && join == o.join && stroke == o.stroke && antiAlias == o.antiAlias;
+    }
+  };
+  struct KeptMask {
+    BlurKey key;
+    std::vector<uint8_t> plane;
+    int stride = 0;
+    uint64_t used = 0;
+  };
   template <class Build>
-  void drawShape(const Paint& p, bool strokeOnly, Build&& build);
+  void drawShape(const Paint& p, bool strokeOnly, Build&& build, const Shape* shape = nullptr);
   template <class Render>
-  void drawBlurred(Rect deviceBounds, double deviceSigma, Render&& render);
+  void drawBlurred(Rect deviceBounds, double deviceSigma, Render&& render, const BlurKey* key = nullptr);
   void setSource(const Paint& p);
   void setStroke(const Paint& p);
+  // The source through an A8 mask whose corner is at device pixel (x, y).
+  void paintMask(uint8_t* plane, int stride, int x, int y, int width, int height);
   // Text drawn glyph by glyph (and its shadows), with no kept copy.
   void drawTextDirect(const TextLayout& layout, Point origin);
   // Text drawn from a kept copy of it at this scale and place within a pixel; false when there
@@ -104,6 +132,12 @@ class CairoCanvas : public Canvas {
   // Scratch planes for blurred masks, reused between draws.
   std::vector<uint8_t> blurA_, blurB_, blurFull_;
   std::vector<uint16_t> blurRows_;
+  // Blurred masks of shapes drawn the same way on more than one frame (a button's glow), and the
+  // keys of the masks made lately, so that only a mask asked for again is kept.
+  std::vector<KeptMask> keptMasks_;
+  std::vector<BlurKey> recentMasks_;
+  size_t nextRecent_ = 0;
+  uint64_t maskUses_ = 0;
 };
 
 }  // namespace orvanta::engine

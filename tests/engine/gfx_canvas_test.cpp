@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <functional>
 
 #include <cairo.h>
 
@@ -344,6 +345,72 @@ TEST(CairoCanvasTest, CoarseBlurMatchesTheFullSizeBlur) {
       }
     EXPECT_LE(worst, 5) << k.name;
     EXPECT_GT(peak, 0) << k.name;
+  }
+}
+
+// A blurred shape drawn the same way again reuses its mask; whatever differs in the shape, its
+// place within a pixel, the transform, the blur or the stroke makes a mask of its own. Each case
+// is drawn after the first shape has been drawn three times (its mask kept) and must look as it
+// does on a canvas that never drew the first.
+TEST(CairoCanvasTest, KeptBlurredMasksServeOnlyTheSameShape) {
+  auto glow = [](Color c, double sigma) {
+    Paint p = Paint::fill(c);
+    p.blurSigma = sigma;
+    return p;
+  };
+  using Draw = std::function<void(Canvas&)>;
+  const Draw first = [&](Canvas& c) { c.drawRRect({40.3, 30.6, 120, 50}, 12, glow(0xC0FFD700, 6)); };
+  struct Case {
+    const char* name;
+    Draw draw;
+  } cases[] = {
+      {"the same", first},
+      {"another colour (the same mask)", [&](Canvas& c) { c.drawRRect({40.3, 30.6, 120, 50}, 12, glow(0xFF3070FF, 6)); }},
+      {"moved by whole pixels", [&](Canvas& c) {
+         c.translate(12, 11);
+         first(c);
+       }},
+      {"moved within a pixel", [&](Canvas& c) {
+         c.translate(0.5, 0.25);
+         first(c);
+       }},
+      {"placed elsewhere", [&](Canvas& c) { c.drawRRect({40.8, 30.6, 120, 50}, 12, glow(0xC0FFD700, 6)); }},
+      {"another corner", [&](Canvas& c) { c.drawRRect({40.3, 30.6, 120, 50}, 20, glow(0xC0FFD700, 6)); }},
+      {"another blur", [&](Canvas& c) { c.drawRRect({40.3, 30.6, 120, 50}, 12, glow(0xC0FFD700, 9)); }},
+      {"stroked", [&](Canvas& c) {
+         Paint p = glow(0xC0FFD700, 6);
+         p.style = PaintStyle::stroke;
+         p.strokeWidth = 4;
+         c.drawRRect({40.3, 30.6, 120, 50}, 12, p);
+       }},
+      {"scaled", [&](Canvas& c) {
+         c.scale(1.25, 1.25);
+         c.drawRRect({40.3, 30.6, 120, 50}, 12, glow(0xC0FFD700, 6));
+       }},
+      {"a circle", [&](Canvas& c) { c.drawCircle({100.3, 55.6}, 25, glow(0xC0FFD700, 6)); }},
+      {"an oval", [&](Canvas& c) { c.drawOval({40.3, 30.6, 120, 50}, glow(0xC0FFD700, 6)); }},
+      {"a rectangle", [&](Canvas& c) { c.drawRect({40.3, 30.6, 120, 50}, glow(0xC0FFD700, 6)); }},
+      {"under a clip", [&](Canvas& c) {
+         c.clipRect({0, 0, 90, 200});
+         c.drawRRect({40.3, 30.6, 120, 50}, 12, glow(0xC0FFD700, 6));
+       }},
+  };
+  for (const Case& k : cases) {
+    CairoCanvas fresh(240, 140), used(240, 140);
+    for (int i = 0; i < 3; ++i) {
+      used.clear(0xFF202020);
+      first(used);
+    }
+    for (CairoCanvas* c : {&fresh, &used}) {
+      c->clear(0xFF202020);
+      c->save();
+      k.draw(*c);
+      c->restore();
+    }
+    int differing = 0;
+    for (int y = 0; y < 140; ++y)
+      for (int x = 0; x < 240; ++x) differing += fresh.pixel(x, y) != used.pixel(x, y);
+    EXPECT_EQ(differing, 0) << k.name;
   }
 }
 
