@@ -117,7 +117,11 @@ void writeText(const std::string& path, const std::string& text) {
 void writeTextAtomic(const std::string& path, const std::string& text) {
   // The temporary lives in the target's folder so that the rename stays on one file system.
   stdfs::path target(path);
-  std::string tmpl = (target.parent_path() / ("." + target.filename().string() + ".tmp-XXXXXX")).string();
+  // Appended rather than joined with + (g++ 12 at -O3 warns falsely about the joined temporaries).
+  std::string leaf = ".";
+  leaf += target.filename().string();
+  leaf += ".tmp-XXXXXX";
+  std::string tmpl = (target.parent_path() / leaf).string();
   std::vector<char> name(tmpl.begin(), tmpl.end());
   name.push_back('\0');
   int raw = ::mkostemp(name.data(), O_CLOEXEC);
