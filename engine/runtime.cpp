@@ -211,13 +211,15 @@ EngineSession::EngineSession() : impl_(std::make_unique<Impl>()) {}
 EngineSession::~EngineSession() { stop(); }
 
 bool EngineSession::start(SDL_Window* window, const HostConfig& config, std::function<void()> onFirstFrame,
-                          bool textPrepared) {
+                          const std::function<void()>& awaitText) {
   Impl& d = *impl_;
   d.window = window;
   d.onFirstFrame = std::move(onFirstFrame);
   Presenter& presenter = d.presenter;
   presenter.renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
   if (!presenter.renderer) presenter.renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  // The app's library is loaded after the text is prepared: its set-up may use text.
+  if (awaitText) awaitText();
   std::string appPath = (std::filesystem::path(config.dataDir) / config.appLibrary).string();
   std::string loadError = presenter.renderer ? "" : SDL_GetError();
   // A damaged app file fails here like a missing one: mapped as it is, it could end in a bus error.
@@ -251,7 +253,7 @@ bool EngineSession::start(SDL_Window* window, const HostConfig& config, std::fun
     SDL_PushEvent(&ev);
   });
   BuiltinAssets::setInstanceRoot((std::filesystem::path(config.dataDir) / "builtin").string());
-  if (!textPrepared) prepareText((std::filesystem::path(config.dataDir) / "builtin").string());
+  if (!awaitText) prepareText((std::filesystem::path(config.dataDir) / "builtin").string());
   if (config.registerPlugins) config.registerPlugins();
 
   d.resizeToWindow();
@@ -376,8 +378,8 @@ int runHost(const HostConfig& config) {
     return 1;
   }
   // Fontconfig's first use reads the system configuration and the font caches: done beside the
-  // window's creation instead of before the first frame. Joined before the app runs (and on every
-  // early return), so fonts are used from the UI thread only.
+  // window's and the renderer's creation instead of before the first frame. Joined before the app
+  // is loaded (and on every early return), so fonts are used from the UI thread only.
   const std::string builtinDir = (std::filesystem::path(config.dataDir) / "builtin").string();
   std::jthread textPreparation([builtinDir] { prepareText(builtinDir); });
   // On a small display the specified box would hide part of the window (and its buttons).
@@ -397,9 +399,8 @@ int runHost(const HostConfig& config) {
   int result = 0;
   {
     EngineSession session;
-    textPreparation.join();
     // The window stays hidden until the app's first frame is drawn.
-    if (!session.start(gWindow, config, [] { SDL_ShowWindow(gWindow); }, /*textPrepared=*/true)) {
+    if (!session.start(gWindow, config, [] { SDL_ShowWindow(gWindow); }, [&] { textPreparation.join(); })) {
       result = 1;
     } else {
       bool running = true;

@@ -60,9 +60,11 @@ class EngineSession {
   // Loads the app from the data folder and runs its entry with the arguments. onFirstFrame runs
   // once, after the first frame is presented. False (with the reason on stderr) when the renderer
   // or the app cannot be started.
-  // textPrepared: the caller already registered the theme fonts (prepareText).
+  // awaitText: waits for the caller's own preparation of the text (prepareText on another
+  // thread), called once the renderer is made, before the app is loaded; without it the text is
+  // prepared here.
   bool start(SDL_Window* window, const HostConfig& config, std::function<void()> onFirstFrame,
-             bool textPrepared = false);
+             const std::function<void()>& awaitText = {});
   // How long the driver may sleep before the next tick.
   int waitMillis() const;
   // One SDL event; false on the quit event.
