@@ -4,6 +4,7 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <optional>
@@ -506,6 +507,51 @@ void CairoCanvas::drawPath(const Path& path, const Paint& p) {
 
 namespace {
 
+std::atomic<size_t> gKeptCopyBytes{0};
+std::atomic<size_t> gKeptCopyBudget{size_t(256) << 20};
+
+size_t surfaceBytes(cairo_surface_t* s) {
+  return size_t(cairo_image_surface_get_stride(s)) * size_t(cairo_image_surface_get_height(s));
+}
+
+// Whether a copy of `bytes` fits the budget; if so they are counted.
+bool reserveCopy(size_t bytes) {
+  size_t now = gKeptCopyBytes.load();
+  do {
+    if (bytes > gKeptCopyBudget.load() || now > gKeptCopyBudget.load() - bytes) return false;
+  } while (!gKeptCopyBytes.compare_exchange_weak(now, now + bytes));
+  return true;
+}
+
+// A kept copy given up: its bytes return to the budget.
+void dropCopy(cairo_surface_t*& copy) {
+  if (!copy) return;
+  gKeptCopyBytes -= surfaceBytes(copy);
+  cairo_surface_destroy(copy);
+  copy = nullptr;
+}
+
+// A copy counted against the budget, or none when it does not fit or could not be made.
+cairo_surface_t* keptCopySurface(cairo_format_t format, int w, int h) {
+  const size_t bytes = size_t(cairo_format_stride_for_width(format, w)) * size_t(h);
+  if (!reserveCopy(bytes)) return nullptr;
+  cairo_surface_t* s = cairo_image_surface_create(format, w, h);
+  if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(s);
+    gKeptCopyBytes -= bytes;
+    return nullptr;
+  }
+  return s;
+}
+
+}  // namespace
+
+size_t keptCopyBytes() { return gKeptCopyBytes.load(); }
+
+void setKeptCopyBudget(size_t bytes) { gKeptCopyBudget = bytes; }
+
+namespace {
+
 // A picture drawn again and again at one size and place within a device pixel is scaled once and
 // then copied: scaling on every frame costs several times a plain copy. Each picture keeps its
 // copies as user data of its surface, so they go with it.
@@ -543,8 +589,7 @@ struct ScaledCopies {
   Slot slots[kScaledCopySlots];
   int next = 0;
   ~ScaledCopies() {
-    for (Slot& s : slots)
-      if (s.copy) cairo_surface_destroy(s.copy);
+    for (Slot& s : slots) dropCopy(s.copy);
   }
 };
 
@@ -555,7 +600,8 @@ const cairo_user_data_key_t kScaledCopiesKey{};
 // is a plain copy.
 cairo_surface_t* makeScaledCopy(cairo_surface_t* picture, const ScaledKey& k) {
   const int cw = k.copyWidth(), ch = k.copyHeight();
-  cairo_surface_t* argb = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, cw, ch);
+  cairo_surface_t* argb = keptCopySurface(CAIRO_FORMAT_ARGB32, cw, ch);
+  if (!argb) return nullptr;
   cairo_t* cr = cairo_create(argb);
   cairo_pattern_t* pat = cairo_pattern_create_for_surface(picture);
   cairo_matrix_t m;
@@ -572,7 +618,7 @@ cairo_surface_t* makeScaledCopy(cairo_surface_t* picture, const ScaledKey& k) {
   cairo_destroy(cr);
   cairo_surface_flush(argb);
   if (cairo_surface_status(argb) != CAIRO_STATUS_SUCCESS) {
-    cairo_surface_destroy(argb);
+    dropCopy(argb);
     return nullptr;
   }
   const uint8_t* data = cairo_image_surface_get_data(argb);
@@ -587,6 +633,7 @@ cairo_surface_t* makeScaledCopy(cairo_surface_t* picture, const ScaledKey& k) {
       }
   }
   if (!opaque) return argb;
+  // Same stride as the ARGB copy: the bytes counted for it carry over.
   cairo_surface_t* rgb = cairo_image_surface_create(CAIRO_FORMAT_RGB24, cw, ch);
   if (cairo_surface_status(rgb) != CAIRO_STATUS_SUCCESS) {
     cairo_surface_destroy(rgb);
@@ -620,7 +667,7 @@ cairo_surface_t* scaledCopy(cairo_surface_t* picture, const ScaledKey& key) {
   }
   ScaledCopies::Slot& slot = copies->slots[copies->next];
   copies->next = (copies->next + 1) % kScaledCopySlots;
-  if (slot.copy) cairo_surface_destroy(slot.copy);
+  dropCopy(slot.copy);
   slot = {key, true, nullptr};
   return nullptr;
 }
@@ -965,8 +1012,7 @@ struct TextCopies {
   Slot slots[kTextCopySlots];
   int next = 0;
   ~TextCopies() {
-    for (Slot& s : slots)
-      if (s.copy) cairo_surface_destroy(s.copy);
+    for (Slot& s : slots) dropCopy(s.copy);
   }
 };
 
@@ -1016,7 +1062,7 @@ bool CairoCanvas::drawTextFromCopy(const TextLayout& layout, Point origin) {
   if (!found) {
     TextCopies::Slot& slot = copies->slots[copies->next];
     copies->next = (copies->next + 1) % kTextCopySlots;
-    if (slot.copy) cairo_surface_destroy(slot.copy);
+    dropCopy(slot.copy);
     slot = TextCopies::Slot{};
     slot.key = std::move(key);
     slot.used = true;
@@ -1044,11 +1090,8 @@ bool CairoCanvas::drawTextFromCopy(const TextLayout& layout, Point origin) {
     const int w = int(std::ceil(box.right() - x0)) + kTextCopyMargin - left;
     const int h = int(std::ceil(box.bottom() - y0)) + kTextCopyMargin - top;
     if (w <= 0 || h <= 0 || double(w) * h > kMaxTextCopyPixels) return false;
-    cairo_surface_t* copy = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-    if (cairo_surface_status(copy) != CAIRO_STATUS_SUCCESS) {
-      cairo_surface_destroy(copy);
-      return false;
-    }
+    cairo_surface_t* copy = keptCopySurface(CAIRO_FORMAT_ARGB32, w, h);
+    if (!copy) return false;
     {
       // The same transform with the copy's corner at the device origin.
       CairoCanvas onto(copy);

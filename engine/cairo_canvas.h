@@ -23,6 +23,13 @@ Rect opaqueCore(const Image& img);
 constexpr int kMaxBlurCell = 4;
 int blurCell(double sigma);
 
+// Every copy the canvases keep to draw faster (pictures scaled once, texts drawn once) counts
+// against one budget in bytes, so that memory stays bounded however many pictures and texts are
+// drawn; past it, draws are made directly. The bytes the kept copies hold now.
+size_t keptCopyBytes();
+// Sets the budget (256 MB unless set); copies already kept stay.
+void setKeptCopyBudget(size_t bytes);
+
 class CairoCanvas : public Canvas {
  public:
   // A new transparent surface of this size, owned by the canvas.

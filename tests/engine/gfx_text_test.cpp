@@ -381,5 +381,65 @@ TEST_F(TextTest, TextCopyIsNotUsedForAnotherColourScaleOrPlace) {
   }
 }
 
+// The copies kept to draw faster stay within one budget: past it the same draws are made
+// directly and look the same; a picture's copies return their bytes when the picture goes.
+TEST_F(TextTest, KeptCopiesStayWithinTheirBudget) {
+  CairoCanvas art(120, 80);
+  art.drawRect({0, 0, 120, 80}, Paint::fill(0xFF3080C0));
+  art.drawCircle({60, 40}, 25, Paint::fill(0xFFFFFFFF));
+  struct Case {
+    const char* name;
+    std::function<void(CairoCanvas&)> draw;
+  } cases[] = {
+      {"a picture between pixels",
+       [picture = art.snapshot("budget")](CairoCanvas& c) {
+         Paint p;
+         p.filter = FilterQuality::medium;
+         c.drawImageRect(*picture, {0, 0, 120, 80}, {3.3, 4.6, 200.5, 130.2}, p);
+       }},
+      {"a text between pixels",
+       [](CairoCanvas& c) {
+         TextStyle s = style(24);
+         s.color = Color(0xFFFFD700);
+         c.drawText(TextLayout("Бюджет копий", s), {10.3, 12.6});
+       }},
+  };
+  auto drawThrice = [](const Case& k, CairoCanvas& c) {
+    for (int i = 0; i < 3; ++i) {
+      c.clear(Color(0xFF203040));
+      k.draw(c);
+    }
+  };
+  for (const Case& k : cases) {
+    const size_t before = keptCopyBytes();
+    setKeptCopyBudget(before);  // no room for another copy
+    CairoCanvas direct(240, 160);
+    drawThrice(k, direct);
+    EXPECT_EQ(keptCopyBytes(), before) << k.name;
+    setKeptCopyBudget(size_t(256) << 20);
+    CairoCanvas copied(240, 160);
+    drawThrice(k, copied);
+    EXPECT_GT(keptCopyBytes(), before) << k.name;
+    int worst = 0;
+    for (int y = 0; y < 160; ++y)
+      for (int x = 0; x < 240; ++x) {
+        const Color a = direct.pixel(x, y), b = copied.pixel(x, y);
+        for (int shift : {24, 16, 8, 0})
+          worst = std::max(worst, std::abs(int(a.argb >> shift & 0xFF) - int(b.argb >> shift & 0xFF)));
+      }
+    EXPECT_LE(worst, 1) << k.name;
+  }
+  // The picture (held only by its case) is gone with the table: its copy's bytes are given back.
+  const size_t withText = keptCopyBytes();
+  {
+    ImageRef picture = art.snapshot("budget, released");
+    const size_t start = keptCopyBytes();
+    CairoCanvas c(240, 160);
+    for (int i = 0; i < 3; ++i) c.drawImageRect(*picture, {0, 0, 120, 80}, {1.5, 2.5, 200.5, 130.5}, Paint());
+    EXPECT_GT(keptCopyBytes(), start);
+  }
+  EXPECT_EQ(keptCopyBytes(), withText);
+}
+
 }  // namespace
 }  // namespace orvanta::engine
