@@ -11,6 +11,7 @@
 
 #include "engine/blur.h"
 #include "engine/cairo_canvas.h"
+#include "tests/support/pixel_difference.h"
 
 namespace orvanta::engine {
 namespace {
@@ -467,14 +468,7 @@ TEST(CairoCanvasTest, RepeatedScaledPictureDrawsTheSame) {
       again.clear(0xFF202020);
       again.drawImageRect(*k.picture, k.src, k.dst, p);
     }
-    int worst = 0;
-    for (int y = 0; y < 240; ++y)
-      for (int x = 0; x < 320; ++x) {
-        const Color a = once.pixel(x, y), b = again.pixel(x, y);
-        for (int shift : {24, 16, 8, 0})
-          worst = std::max(worst, std::abs(int(a.argb >> shift & 0xFF) - int(b.argb >> shift & 0xFF)));
-      }
-    EXPECT_LE(worst, 1) << k.name;
+    EXPECT_LE(testing::worstDifference(once, again), 1) << k.name;
   }
   // Another size of the same picture afterwards is its own, not the copy made for the first.
   CairoCanvas c(320, 240);
@@ -581,9 +575,7 @@ TEST(CairoCanvasTest, TransparentMarginsOfAPictureChangeNothing) {
           const Point u = local(x, y);
           if (k.dst.inflated(1.5).contains(u) && !k.dst.inflated(-1.5).contains(u)) continue;
         }
-        const Color a = got.pixel(x, y), b = want.pixel(x, y);
-        for (int shift : {24, 16, 8, 0})
-          worst = std::max(worst, std::abs(int(a.argb >> shift & 0xFF) - int(b.argb >> shift & 0xFF)));
+        worst = std::max(worst, testing::channelDifference(got.pixel(x, y), want.pixel(x, y)));
       }
     // Edges the smaller fill shares with the whole rectangle are rasterised from other corners,
     // so their antialiased pixels may differ by a few levels; lost or added ink differs by far more.

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "engine/cairo_canvas.h"
+#include "tests/support/pixel_difference.h"
 #include "engine/text.h"
 
 namespace orvanta::engine {
@@ -313,14 +314,7 @@ TEST_F(TextTest, TextDrawnAgainLooksAsDrawnGlyphByGlyph) {
       again.clear(Color(0xFF203040));
       again.drawText(t, k.origin);
     }
-    int worst = 0;
-    for (int y = 0; y < 80; ++y)
-      for (int x = 0; x < 240; ++x) {
-        const Color a = once.pixel(x, y), b = again.pixel(x, y);
-        for (int shift : {24, 16, 8, 0})
-          worst = std::max(worst, std::abs(int(a.argb >> shift & 0xFF) - int(b.argb >> shift & 0xFF)));
-      }
-    EXPECT_LE(worst, 1) << k.name;
+    EXPECT_LE(testing::worstDifference(once, again), 1) << k.name;
     EXPECT_GT(inkOf(again).count, 50) << k.name;
   }
 }
@@ -420,14 +414,7 @@ TEST_F(TextTest, KeptCopiesStayWithinTheirBudget) {
     CairoCanvas copied(240, 160);
     drawThrice(k, copied);
     EXPECT_GT(keptCopyBytes(), before) << k.name;
-    int worst = 0;
-    for (int y = 0; y < 160; ++y)
-      for (int x = 0; x < 240; ++x) {
-        const Color a = direct.pixel(x, y), b = copied.pixel(x, y);
-        for (int shift : {24, 16, 8, 0})
-          worst = std::max(worst, std::abs(int(a.argb >> shift & 0xFF) - int(b.argb >> shift & 0xFF)));
-      }
-    EXPECT_LE(worst, 1) << k.name;
+    EXPECT_LE(testing::worstDifference(direct, copied), 1) << k.name;
   }
   // The picture (held only by its case) is gone with the table: its copy's bytes are given back.
   const size_t withText = keptCopyBytes();
