@@ -507,6 +507,25 @@ void CairoCanvas::drawPath(const Path& path, const Paint& p) {
 
 namespace {
 
+// A value found once for a picture and kept with its surface, which frees it.
+template <class T, class Find>
+T keptWithPicture(cairo_surface_t* picture, const cairo_user_data_key_t* key, Find&& find) {
+  if (auto* known = static_cast<T*>(cairo_surface_get_user_data(picture, key))) return *known;
+  T value = find();
+  auto* made = new T(value);
+  if (cairo_surface_set_user_data(picture, key, made, [](void* d) { delete static_cast<T*>(d); }) != CAIRO_STATUS_SUCCESS)
+    delete made;
+  return value;
+}
+
+// Whether every pixel of row y (w pixels of an ARGB32 plane) is opaque.
+bool rowOpaque(const uint8_t* data, int stride, int y, int w) {
+  const uint32_t* row = reinterpret_cast<const uint32_t*>(data + size_t(y) * stride);
+  for (int x = 0; x < w; ++x)
+    if ((row[x] >> 24) != 0xFF) return false;
+  return true;
+}
+
 std::atomic<size_t> gKeptCopyBytes{0};
 std::atomic<size_t> gKeptCopyBudget{size_t(256) << 20};
 
@@ -624,14 +643,7 @@ cairo_surface_t* makeScaledCopy(cairo_surface_t* picture, const ScaledKey& k) {
   const uint8_t* data = cairo_image_surface_get_data(argb);
   const int stride = cairo_image_surface_get_stride(argb);
   bool opaque = true;
-  for (int y = 0; y < ch && opaque; ++y) {
-    const uint32_t* row = reinterpret_cast<const uint32_t*>(data + size_t(y) * stride);
-    for (int x = 0; x < cw; ++x)
-      if ((row[x] >> 24) != 0xFF) {
-        opaque = false;
-        break;
-      }
-  }
+  for (int y = 0; y < ch && opaque; ++y) opaque = rowOpaque(data, stride, y, cw);
   if (!opaque) return argb;
   // Same stride as the ARGB copy: the bytes counted for it carry over.
   cairo_surface_t* rgb = cairo_image_surface_create(CAIRO_FORMAT_RGB24, cw, ch);
@@ -676,38 +688,32 @@ bool wholePixel(double v) { return std::abs(v - std::round(v)) < 1e-7; }
 
 // Where a picture has any ink (alpha above 0), found once and kept with its surface; the whole
 // picture for surfaces without alpha or in another format.
-struct InkBounds {
-  Rect box;
-};
 const cairo_user_data_key_t kInkBoundsKey{};
 
 Rect inkBounds(cairo_surface_t* picture) {
-  if (auto* known = static_cast<InkBounds*>(cairo_surface_get_user_data(picture, &kInkBoundsKey))) return known->box;
-  const int w = cairo_image_surface_get_width(picture), h = cairo_image_surface_get_height(picture);
-  Rect box{0, 0, double(w), double(h)};
-  if (cairo_image_surface_get_format(picture) == CAIRO_FORMAT_ARGB32) {
-    cairo_surface_flush(picture);
-    const uint8_t* data = cairo_image_surface_get_data(picture);
-    const int stride = cairo_image_surface_get_stride(picture);
-    int l = w, t = h, r = 0, b = 0;
-    for (int y = 0; data && y < h; ++y) {
-      const uint32_t* row = reinterpret_cast<const uint32_t*>(data + size_t(y) * stride);
-      int first = -1, last = -1;
-      for (int x = 0; x < w; ++x)
-        if (row[x] >> 24) {
-          if (first < 0) first = x;
-          last = x;
-        }
-      if (first < 0) continue;
-      l = std::min(l, first), r = std::max(r, last + 1), t = std::min(t, y), b = y + 1;
+  return keptWithPicture<Rect>(picture, &kInkBoundsKey, [picture] {
+    const int w = cairo_image_surface_get_width(picture), h = cairo_image_surface_get_height(picture);
+    Rect box{0, 0, double(w), double(h)};
+    if (cairo_image_surface_get_format(picture) == CAIRO_FORMAT_ARGB32) {
+      cairo_surface_flush(picture);
+      const uint8_t* data = cairo_image_surface_get_data(picture);
+      const int stride = cairo_image_surface_get_stride(picture);
+      int l = w, t = h, r = 0, b = 0;
+      for (int y = 0; data && y < h; ++y) {
+        const uint32_t* row = reinterpret_cast<const uint32_t*>(data + size_t(y) * stride);
+        int first = -1, last = -1;
+        for (int x = 0; x < w; ++x)
+          if (row[x] >> 24) {
+            if (first < 0) first = x;
+            last = x;
+          }
+        if (first < 0) continue;
+        l = std::min(l, first), r = std::max(r, last + 1), t = std::min(t, y), b = y + 1;
+      }
+      if (data) box = r > l ? Rect::ltrb(l, t, r, b) : Rect{};
     }
-    if (data) box = r > l ? Rect::ltrb(l, t, r, b) : Rect{};
-  }
-  auto* made = new InkBounds{box};
-  if (cairo_surface_set_user_data(picture, &kInkBoundsKey, made, [](void* d) { delete static_cast<InkBounds*>(d); }) !=
-      CAIRO_STATUS_SUCCESS)
-    delete made;
-  return box;
+    return box;
+  });
 }
 
 const cairo_user_data_key_t kOpaqueFromKey{};
@@ -761,29 +767,20 @@ void drawTurnedPicture(cairo_t* cr_, cairo_surface_t* picture, Rect fill, Rect s
 // The first row from which every row down to the bottom is opaque, found once and kept with the
 // surface; the height when the last row has a transparent pixel.
 int opaqueFromRowOf(cairo_surface_t* picture) {
-  if (auto* known = static_cast<int*>(cairo_surface_get_user_data(picture, &kOpaqueFromKey))) return *known;
-  const int w = cairo_image_surface_get_width(picture), h = cairo_image_surface_get_height(picture);
-  int from = h;
-  const cairo_format_t format = cairo_image_surface_get_format(picture);
-  if (format == CAIRO_FORMAT_RGB24) {
-    from = 0;
-  } else if (format == CAIRO_FORMAT_ARGB32) {
-    cairo_surface_flush(picture);
-    const uint8_t* data = cairo_image_surface_get_data(picture);
-    const int stride = cairo_image_surface_get_stride(picture);
-    for (int y = h - 1; data && y >= 0; --y) {
-      const uint32_t* row = reinterpret_cast<const uint32_t*>(data + size_t(y) * stride);
-      bool opaque = true;
-      for (int x = 0; x < w && opaque; ++x) opaque = (row[x] >> 24) == 0xFF;
-      if (!opaque) break;
-      from = y;
+  return keptWithPicture<int>(picture, &kOpaqueFromKey, [picture] {
+    const int w = cairo_image_surface_get_width(picture), h = cairo_image_surface_get_height(picture);
+    int from = h;
+    const cairo_format_t format = cairo_image_surface_get_format(picture);
+    if (format == CAIRO_FORMAT_RGB24) {
+      from = 0;
+    } else if (format == CAIRO_FORMAT_ARGB32) {
+      cairo_surface_flush(picture);
+      const uint8_t* data = cairo_image_surface_get_data(picture);
+      const int stride = cairo_image_surface_get_stride(picture);
+      for (int y = h - 1; data && y >= 0 && rowOpaque(data, stride, y, w); --y) from = y;
     }
-  }
-  auto* made = new int(from);
-  if (cairo_surface_set_user_data(picture, &kOpaqueFromKey, made, [](void* d) { delete static_cast<int*>(d); }) !=
-      CAIRO_STATUS_SUCCESS)
-    delete made;
-  return from;
+    return from;
+  });
 }
 
 }  // namespace
@@ -800,55 +797,52 @@ const cairo_user_data_key_t kOpaqueCoreKey{};
 Rect opaqueCore(const Image& img) {
   cairo_surface_t* picture = img.surface();
   if (!picture) return Rect{};
-  if (auto* known = static_cast<Rect*>(cairo_surface_get_user_data(picture, &kOpaqueCoreKey))) return *known;
-  const int w = cairo_image_surface_get_width(picture), h = cairo_image_surface_get_height(picture);
-  Rect core;
-  const cairo_format_t format = cairo_image_surface_get_format(picture);
-  cairo_surface_flush(picture);
-  const uint8_t* data = cairo_image_surface_get_data(picture);
-  if (format == CAIRO_FORMAT_RGB24) {
-    core = Rect{0, 0, double(w), double(h)};
-  } else if (format == CAIRO_FORMAT_ARGB32 && data && w > 0 && h > 0) {
-    const int stride = cairo_image_surface_get_stride(picture);
-    const int cx = w / 2, cy = h / 2;
-    auto opaque = [&](int x, int y) {
-      return (reinterpret_cast<const uint32_t*>(data + size_t(y) * stride)[x] >> 24) == 0xFF;
-    };
-    // The run of opaque pixels of row y through the middle column: [l, r).
-    auto run = [&](int y, int& l, int& r) {
-      l = cx, r = cx;
-      if (!opaque(cx, y)) return;
-      while (l > 0 && opaque(l - 1, y)) --l;
-      while (r < w && opaque(r, y)) ++r;
-    };
-    int l = 0, r = 0;
-    run(cy, l, r);
-    if (r > l) {
-      // Rows are added above and below while the run they share keeps nearly its width.
-      int top = cy, bottom = cy + 1;
-      const int minWidth = std::max(1, (r - l) * 9 / 10);
-      for (bool grew = true; grew;) {
-        grew = false;
-        for (int y : {top - 1, bottom}) {
-          if (y < 0 || y >= h) continue;
-          int rl = 0, rr = 0;
-          run(y, rl, rr);
-          const int nl = std::max(l, rl), nr = std::min(r, rr);
-          if (nr - nl < minWidth) continue;
-          l = nl, r = nr;
-          if (y < top) top = y;
-          else bottom = y + 1;
-          grew = true;
+  return keptWithPicture<Rect>(picture, &kOpaqueCoreKey, [picture] {
+    const int w = cairo_image_surface_get_width(picture), h = cairo_image_surface_get_height(picture);
+    Rect core;
+    const cairo_format_t format = cairo_image_surface_get_format(picture);
+    cairo_surface_flush(picture);
+    const uint8_t* data = cairo_image_surface_get_data(picture);
+    if (format == CAIRO_FORMAT_RGB24) {
+      core = Rect{0, 0, double(w), double(h)};
+    } else if (format == CAIRO_FORMAT_ARGB32 && data && w > 0 && h > 0) {
+      const int stride = cairo_image_surface_get_stride(picture);
+      const int cx = w / 2, cy = h / 2;
+      auto opaque = [&](int x, int y) {
+        return (reinterpret_cast<const uint32_t*>(data + size_t(y) * stride)[x] >> 24) == 0xFF;
+      };
+      // The run of opaque pixels of row y through the middle column: [l, r).
+      auto run = [&](int y, int& l, int& r) {
+        l = cx, r = cx;
+        if (!opaque(cx, y)) return;
+        while (l > 0 && opaque(l - 1, y)) --l;
+        while (r < w && opaque(r, y)) ++r;
+      };
+      int l = 0, r = 0;
+      run(cy, l, r);
+      if (r > l) {
+        // Rows are added above and below while the run they share keeps nearly its width.
+        int top = cy, bottom = cy + 1;
+        const int minWidth = std::max(1, (r - l) * 9 / 10);
+        for (bool grew = true; grew;) {
+          grew = false;
+          for (int y : {top - 1, bottom}) {
+            if (y < 0 || y >= h) continue;
+            int rl = 0, rr = 0;
+            run(y, rl, rr);
+            const int nl = std::max(l, rl), nr = std::min(r, rr);
+            if (nr - nl < minWidth) continue;
+            l = nl, r = nr;
+            if (y < top) top = y;
+            else bottom = y + 1;
+            grew = true;
+          }
         }
+        core = Rect::ltrb(l, top, r, bottom);
       }
-      core = Rect::ltrb(l, top, r, bottom);
     }
-  }
-  auto* made = new Rect(core);
-  if (cairo_surface_set_user_data(picture, &kOpaqueCoreKey, made, [](void* d) { delete static_cast<Rect*>(d); }) !=
-      CAIRO_STATUS_SUCCESS)
-    delete made;
-  return core;
+    return core;
+  });
 }
 
 void CairoCanvas::drawImageRect(const Image& img, Rect src, Rect dst, const Paint& p) {
