@@ -43,22 +43,26 @@ ordered_json joinLevel(const LevelText& text, const ordered_json& layout, const 
     out["id"] = level_text::levelId(folderName) + "-" + std::to_string(i + 1);
     out["x"] = p["x"];
     if (p.contains("y")) out["y"] = p["y"];
-    out["title"] = s.title;
-    out["text"] = s.text;
+    out["title"] = withoutStressMarks(s.title);
+    out["text"] = withoutStressMarks(s.text);
     out["voice"] = voicePath(folderName, i + 1);
     if (!image.empty()) out["image"] = image;
     scrolls.push_back(std::move(out));
   }
 
   ordered_json level;
-  level["title"] = text.title;
-  if (text.paragraph) level["paragraph"] = *text.paragraph;
+  level["title"] = withoutStressMarks(text.title);
+  if (text.paragraph) level["paragraph"] = withoutStressMarks(*text.paragraph);
   for (const auto& [key, value] : layout.items()) level[key] = key == "scrolls" ? scrolls : value;
   if (!layout.contains("scrolls") && !scrolls.empty()) level["scrolls"] = scrolls;
   level["scrollsTotal"] = text.scrolls.size();
   ordered_json questions = ordered_json::array();
-  for (const Question& q : text.questions)
-    questions.push_back(ordered_json{{"text", q.text}, {"options", q.options}, {"correct", q.correct}});
+  for (const Question& q : text.questions) {
+    std::vector<std::string> options;
+    for (const std::string& o : q.options) options.push_back(withoutStressMarks(o));
+    questions.push_back(
+        ordered_json{{"text", withoutStressMarks(q.text)}, {"options", options}, {"correct", q.correct}});
+  }
   level["questions"] = std::move(questions);
   return level;
 }

@@ -203,4 +203,17 @@ std::string voicePath(const std::string& folderName, size_t k) {
   return "sounds/scrolls/l" + levelId(folderName) + "_s" + std::to_string(k) + ".mp3";
 }
 
+std::string withoutStressMarks(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\xCC' && i + 1 < text.size() && text[i + 1] == '\x81') {
+      ++i;
+      continue;
+    }
+    out += text[i];
+  }
+  return out;
+}
+
 }  // namespace orvanta::level_text

@@ -48,6 +48,10 @@ LevelText parse(std::string_view source, const std::string& file);
 // Throws ParseError (line 0) when the file cannot be read.
 LevelText parseFile(const std::filesystem::path& path);
 
+// The text as shown to the player: without the stress marks (U+0301) the sources may carry for
+// the readings.
+std::string withoutStressMarks(std::string_view text);
+
 // A level's number as used in scroll ids and voice names: "level12" -> "12", "level27a" -> "27a";
 // any other folder name is its own id.
 std::string levelId(const std::string& folderName);

@@ -80,9 +80,11 @@ char32_t upper(char32_t c) {
   return c;
 }
 
+// Lower case without stress marks.
 std::string lowerWord(std::string_view word) {
-  std::u32string w = decode(word);
-  for (auto& c : w) c = lower(c);
+  std::u32string w;
+  for (char32_t c : decode(word))
+    if (c != 0x301) w.push_back(lower(c));
   return encode(w);
 }
 
@@ -90,6 +92,28 @@ bool isVowel(char32_t c) {
   static const std::u32string vowels = U"аеёиоуыэюяАЕЁИОУЫЭЮЯ";
   return vowels.find(c) != std::u32string::npos;
 }
+
+constexpr char32_t kStressMark = 0x301;  // combining acute accent, written after the stressed vowel
+
+// A part of a word as the synthesiser takes it: its own stress is "+" before the stressed vowel
+// ("ру́ки" -> "р+уки"). Throws when a mark is not right after a vowel or a part has two.
+std::u32string withSynthStress(std::u32string_view part, std::u32string_view word) {
+  std::u32string out;
+  int marks = 0;
+  for (size_t i = 0; i < part.size(); ++i) {
+    if (part[i] != kStressMark) {
+      out.push_back(part[i]);
+      continue;
+    }
+    if (i == 0 || !isVowel(part[i - 1]))
+      throw BadInput("the stress mark in \"" + encode(word) + "\" must follow the stressed vowel");
+    if (++marks > 1) throw BadInput("\"" + encode(word) + "\" has two stress marks");
+    out.insert(out.size() - 1, 1, U'+');
+  }
+  return out;
+}
+
+bool hasStressMark(std::u32string_view s) { return s.find(kStressMark) != std::u32string_view::npos; }
 
 // --- Number words ----------------------------------------------------------------------------
 
@@ -394,6 +418,14 @@ const Pronunciation* Lexicon::find(std::string_view word) const {
   return it == entries_.end() ? nullptr : &it->second;
 }
 
+bool Lexicon::speaks(std::string_view spoken) const {
+  for (const auto& [word, p] : entries_)
+    if (p.spoken == spoken) return true;
+  return false;
+}
+
+std::string foldWord(std::string_view word) { return lowerWord(word); }
+
 std::string Lexicon::festivalLexicon() const {
   // Entries in the dictionary's own form: the word and the number of its stressed syllable.
   // Both were checked to be Russian letters and a count, so nothing here can escape the string.
@@ -403,6 +435,42 @@ std::string Lexicon::festivalLexicon() const {
   for (const auto& [word, syllable] : spoken)
     out += "(lex.add.entry '(\"" + word + "\" n (" + std::to_string(syllable) + ")))\n";
   return out;
+}
+
+Homographs Homographs::parse(std::string_view source, const std::string& file) {
+  Homographs out;
+  int lineNo = 0;
+  for (size_t pos = 0; pos <= source.size();) {
+    size_t end = source.find('\n', pos);
+    if (end == std::string_view::npos) end = source.size();
+    std::string_view line = source.substr(pos, end - pos);
+    pos = end + 1;
+    ++lineNo;
+    while (!line.empty() && std::string_view(" \t\r").find(line.back()) != std::string_view::npos) line.remove_suffix(1);
+    while (!line.empty() && std::string_view(" \t").find(line.front()) != std::string_view::npos) line.remove_prefix(1);
+    if (line.empty() || line.front() == '#') continue;
+    size_t colon = line.find(':');
+    std::string_view form = line.substr(0, colon);
+    while (!form.empty() && form.back() == ' ') form.remove_suffix(1);
+    std::string hint;
+    if (colon != std::string_view::npos) {
+      std::string_view h = line.substr(colon + 1);
+      while (!h.empty() && h.front() == ' ') h.remove_prefix(1);
+      hint = std::string(h);
+    }
+    auto fail = [&](const std::string& what) { throw BadInput(file + ":" + std::to_string(lineNo) + ": " + what); };
+    std::u32string w = decode(form);
+    if (w.empty()) fail("expected \"form: how each stress reads\"");
+    for (char32_t c : w)
+      if (!isCyrillic(c)) fail("the form may hold Russian letters only");
+    if (!out.forms_.emplace(lowerWord(form), hint).second) fail("the form is listed twice");
+  }
+  return out;
+}
+
+const std::string* Homographs::find(std::string_view word) const {
+  auto it = forms_.find(lowerWord(word));
+  return it == forms_.end() ? nullptr : &it->second;
 }
 
 // --- The text --------------------------------------------------------------------------------
@@ -424,7 +492,9 @@ std::vector<Token> tokenize(const std::u32string& s) {
     Token::Kind kind;
     if (isLetter(c)) {
       kind = Token::word;
-      while (j < s.size() && (isLetter(s[j]) || (s[j] == U'-' && j + 1 < s.size() && isLetter(s[j + 1])))) ++j;
+      while (j < s.size() && (isLetter(s[j]) || (s[j] == kStressMark && isLetter(s[j - 1])) ||
+                              (s[j] == U'-' && j + 1 < s.size() && isLetter(s[j + 1]))))
+        ++j;
     } else if (isDigit(c)) {
       kind = Token::number;
       while (j < s.size() && isDigit(s[j])) ++j;
@@ -441,9 +511,11 @@ std::vector<Token> tokenize(const std::u32string& s) {
   return tokens;
 }
 
+// The word in lower case without its stress marks, as the rules and lists compare it.
 std::string lowerOf(const Token& t) {
-  std::u32string w = t.text;
-  for (auto& c : w) c = lower(c);
+  std::u32string w;
+  for (char32_t c : t.text)
+    if (c != kStressMark) w.push_back(lower(c));
   return encode(w);
 }
 
@@ -716,32 +788,59 @@ void sayAbbreviations(std::vector<Token>& t) {
   }
 }
 
-// Names take their listed form. The parts of a hyphenated word are said as words of their own
-// ("палка-копалка"), so each is found in the synthesiser's dictionary or in the list.
+// A hyphenated word whose parts share one stress: a particle ("какое-нибудь", "кое-где"), an
+// adverb with "по-" ("по-гречески") or a compound preposition ("из-за"). The synthesiser's
+// dictionary holds such words whole; other hyphenated words ("палка-копалка") are said as words
+// of their own, each with its own stress.
+bool saidWhole(const std::vector<std::u32string>& parts) {
+  static const std::vector<std::u32string> kSuffixes = {U"то", U"либо", U"нибудь", U"ка", U"таки", U"де"};
+  static const std::vector<std::u32string> kPrefixes = {U"кое", U"кой", U"по", U"во", U"из"};
+  if (parts.size() < 2) return true;
+  auto lowered = [](std::u32string w) {
+    std::u32string out;
+    for (char32_t c : w)
+      if (c != kStressMark) out.push_back(lower(c));
+    return out;
+  };
+  for (const auto& suffix : kSuffixes)
+    if (lowered(parts.back()) == suffix) return true;
+  for (const auto& prefix : kPrefixes)
+    if (lowered(parts.front()) == prefix) return true;
+  return false;
+}
+
+// Words with a stress mark keep it as the synthesiser's own; the others take their listed form.
 void sayNames(std::vector<Token>& t, const Lexicon& lexicon) {
   for (auto& tok : t) {
     if (tok.done || tok.kind != Token::word) continue;
-    std::string out;
-    bool changed = false;
-    size_t start = 0;
-    while (start <= tok.text.size()) {
+    std::vector<std::u32string> parts;
+    for (size_t start = 0; start <= tok.text.size();) {
       size_t end = tok.text.find(U'-', start);
       if (end == std::u32string::npos) end = tok.text.size();
-      std::u32string part = tok.text.substr(start, end - start);
-      if (const Pronunciation* p = lexicon.find(encode(part))) {
+      parts.push_back(tok.text.substr(start, end - start));
+      start = end + 1;
+    }
+    if (saidWhole(parts)) parts = {tok.text};
+    std::string out;
+    for (std::u32string part : parts) {
+      if (hasStressMark(part)) {
+        std::u32string marked;
+        size_t start = 0;
+        // Each part of a word said whole may still carry the one mark.
+        for (size_t end; (end = part.find(U'-', start)) != std::u32string::npos; start = end + 1)
+          marked += withSynthStress(std::u32string_view(part).substr(start, end - start), tok.text) + U"-";
+        marked += withSynthStress(std::u32string_view(part).substr(start), tok.text);
+        part = marked;
+      } else if (const Pronunciation* p = lexicon.find(encode(part))) {
         std::u32string spoken = decode(p->spoken);
         if (isUpper(part[0]) && !spoken.empty()) spoken[0] = upper(spoken[0]);  // keeps sentence starts
         part = spoken;
-        changed = true;
       }
-      if (!out.empty()) out += ' ', changed = true;
+      if (!out.empty()) out += ' ';
       out += encode(part);
-      start = end + 1;
     }
-    if (changed) {
-      tok.out = out;
-      tok.done = true;
-    }
+    tok.out = out;
+    tok.done = true;
   }
 }
 
@@ -790,16 +889,31 @@ std::string join(const std::vector<Token>& t) {
 
 }  // namespace
 
+std::vector<std::string> Homographs::unmarkedIn(std::string_view text) const {
+  std::vector<std::string> out;
+  for (const Token& tok : tokenize(decode(text))) {
+    if (tok.kind != Token::word) continue;
+    for (size_t start = 0; start <= tok.text.size();) {
+      size_t end = tok.text.find(U'-', start);
+      if (end == std::u32string::npos) end = tok.text.size();
+      std::u32string part = tok.text.substr(start, end - start);
+      if (!hasStressMark(part) && find(encode(part))) out.push_back(encode(part));
+      start = end + 1;
+    }
+  }
+  return out;
+}
+
 std::string normalize(std::string_view text, const Lexicon& lexicon) {
   std::vector<Token> t = tokenize(decode(text));
   sayNumbers(t);
   sayAbbreviations(t);
-  sayNames(t, lexicon);
   for (const auto& tok : t) {
     if (tok.done || tok.kind != Token::word) continue;
     for (char32_t c : tok.text)
       if (isLatin(c)) throw BadInput("cannot speak the Latin word \"" + encode(tok.text) + "\"");
   }
+  sayNames(t, lexicon);
   return join(t);
 }
 

@@ -125,6 +125,20 @@ TEST(LevelJoinTest, JoinsTextAndLayoutInAFixedOrder) {
   EXPECT_EQ(level.dump(2), joinLevel(t, layout, "level3").dump(2));
 }
 
+TEST(LevelJoinTest, StressMarksAreForTheReadingsAndNeverShown) {
+  const char* source =
+      "title: Жили\u0301 до\u0301ма\nparagraph: Где\u0301-то\n"
+      "== scroll\ntitle: Ру\u0301ки\nСтрелы\u0301 и ме\u0301ха.\n"
+      "== question\nЧто до\u0301ма?\n+ Ме\u0301ха\n- Поля\u0301\n";
+  LevelText t = parse(source, "text.txt");
+  EXPECT_EQ(t.scrolls[0].text, "Стрелы\u0301 и ме\u0301ха.");  // the readings get the marks
+  const std::string shown = joinLevel(t, ordered_json::parse(R"({"scrolls": [{"x": 1}]})"), "level3").dump();
+  EXPECT_EQ(shown.find("\u0301"), std::string::npos) << shown;
+  for (const char* word : {"Жили дома", "Где-то", "Руки", "Стрелы и меха.", "Что дома?", "Меха", "Поля"})
+    EXPECT_NE(shown.find(word), std::string::npos) << word;
+  EXPECT_EQ(withoutStressMarks("\u0301а\u0301\xCC"), "а\xCC");
+}
+
 TEST(LevelJoinTest, RefusesLayoutsThatDisagreeWithTheText) {
   LevelText t = parse(kSource, "text.txt");
   struct Case {

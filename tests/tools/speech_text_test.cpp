@@ -124,6 +124,34 @@ TEST(SpeechLexicon, MalformedEntriesNameTheirLine) {
   }
 }
 
+TEST(SpeechStress, MarkedWordsTakeTheSynthesisersOwnStress) {
+  Lexicon lex = Lexicon::parse("дома = до+ма\nреки = ре+ки\n", "list");
+  const std::pair<const char*, const char*> cases[] = {
+      // The mark (U+0301 after the vowel) becomes "+" before it and wins over the list.
+      {"Ру\u0301ки и до\u0301ма", "Р+уки и д+ома"},
+      {"дома\u0301 и реки", "дом+а и реки"},  // a listed word is stressed by the lexicon
+      {"ё\u0301ж", "+ёж"},
+      // Hyphenated words with a particle or "по-" stay one word; compounds are two.
+      {"какое-нибудь и кое-где", "какое-нибудь и кое-где"},
+      {"кто\u0301-то по-гречески из-за", "кт+о-то по-гречески из-за"},
+      {"Палка-копалка, красно-бу\u0301рые", "Палка копалка, красно б+урые"},
+      {"реки-дома\u0301", "реки дом+а"},
+  };
+  for (auto [in, out] : cases) EXPECT_EQ(normalize(in, lex), out) << in;
+  for (const char* bad : {"д\u0301ома", "до\u0301ма\u0301", "\u0301дом", "слово \u0301"})
+    EXPECT_THROW(normalize(bad, lex), BadInput) << bad;
+}
+
+TEST(SpeechStress, HomographsWithoutAMarkAreFound) {
+  Homographs h = Homographs::parse("# forms\nдома: до\u0301ма (у себя), дома\u0301 (здания)\nруки\nмеха\n", "h.txt");
+  ASSERT_NE(h.find("Дома"), nullptr);
+  EXPECT_EQ(*h.find("дома"), "до\u0301ма (у себя), дома\u0301 (здания)");
+  EXPECT_EQ(h.find("дом"), nullptr);
+  EXPECT_EQ(h.unmarkedIn("Дома стояли, ру\u0301ки грели, меха-то и Руки. Домашние"),
+            (std::vector<std::string>{"Дома", "меха", "Руки"}));
+  for (const char* bad : {"дома\nдома", "house", ": пусто"}) EXPECT_THROW(Homographs::parse(bad, "h.txt"), BadInput) << bad;
+}
+
 TEST(SpeechText, ScrollReadingIsTitleSentenceThenText) {
   EXPECT_EQ(scrollReading("Первый металл — медь", "Медь плавится.\nБронза твёрже.", Lexicon()),
             "Первый металл, медь.\n\nМедь плавится.\nБронза твёрже.\n");
