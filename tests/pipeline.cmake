@@ -4,6 +4,7 @@ orvanta_test(pipeline_tests LIBS orvanta_level_checks SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/pipeline/level_lint_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/pipeline/render_level_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/pipeline/level_files_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/pipeline/readings_lint_test.cpp
 )
 if(TARGET pipeline_tests)
   target_compile_definitions(pipeline_tests PRIVATE ORVANTA_GEN_LEVELS="$<TARGET_FILE:orvanta_gen_levels>")
@@ -11,6 +12,7 @@ if(TARGET pipeline_tests)
 endif()
 
 add_test(NAME level_lint.built_levels COMMAND orvanta_level_lint ${CMAKE_BINARY_DIR}/data/builtin)
+add_test(NAME level_lint.readings COMMAND orvanta_level_lint --readings ${PROJECT_SOURCE_DIR}/content)
 
 # A second build of the content does nothing: every generator step names its inputs and outputs.
 # It runs alone, as a build of an out-of-date tree would write files other tests read.

@@ -17,6 +17,8 @@
 #include "app/screens/game_screen/model/texture_chains.h"
 #include "engine/assets.h"
 #include "engine/text.h"
+#include "tools/level_text.h"
+#include "tools/speech_text.h"
 
 namespace orvanta::level_lint {
 
@@ -798,6 +800,94 @@ std::vector<Finding> lintBuiltin(const std::string& builtinDir) {
   }
   auto across = lintAcross(files);
   out.insert(out.end(), across.begin(), across.end());
+  return out;
+}
+
+// --- The readings ---------------------------------------------------------------------------
+
+namespace {
+
+// The source's lines from `from` (counted from 1) to the next section.
+std::vector<std::pair<int, std::string>> sectionLines(const std::string& source, int from) {
+  std::vector<std::pair<int, std::string>> out;
+  std::istringstream in(source);
+  int n = 0;
+  for (std::string l; std::getline(in, l);) {
+    if (++n < from) continue;
+    if (n > from && l.rfind("==", 0) == 0) break;
+    out.emplace_back(n, l);
+  }
+  return out;
+}
+
+}  // namespace
+
+std::vector<Finding> lintReadings(const std::string& levelsDir, const std::string& pronunciationsFile,
+                                  const std::string& homographsFile) {
+  std::vector<Finding> out;
+  speech_text::Lexicon lexicon;
+  speech_text::Homographs homographs;
+  for (const std::string& file : {pronunciationsFile, homographsFile}) {
+    std::error_code missing;
+    if (!fs::is_regular_file(file, missing)) {
+      out.push_back({"voices", file, "cannot be read"});
+      return out;
+    }
+  }
+  try {
+    lexicon = speech_text::Lexicon::parse(readFile(pronunciationsFile), pronunciationsFile);
+    homographs = speech_text::Homographs::parse(readFile(homographsFile), homographsFile);
+  } catch (const std::exception& e) {
+    out.push_back({"voices", "", e.what()});
+    return out;
+  }
+  std::vector<fs::path> dirs;
+  std::error_code ec;
+  for (const auto& e : fs::directory_iterator(levelsDir, ec))
+    if (fs::is_regular_file(e.path() / "text.txt")) dirs.push_back(e.path());
+  std::sort(dirs.begin(), dirs.end());
+  if (dirs.empty()) out.push_back({"levels", levelsDir, "no level text sources found"});
+  for (const fs::path& dir : dirs) {
+    const std::string name = dir.filename().string();
+    const std::string source = readFile(dir / "text.txt");
+    level_text::LevelText level;
+    try {
+      level = level_text::parse(source, "text.txt");
+    } catch (const std::exception& e) {
+      out.push_back({name, "", e.what()});
+      continue;
+    }
+    for (const level_text::Scroll& scroll : level.scrolls) {
+      const auto lines = sectionLines(source, scroll.line);
+      auto at = [&](int line) { return "text.txt:" + std::to_string(line); };
+      // Each line on its own finds where a word or a number is; the whole scroll is read at once
+      // as well, as the readings are, so a fault across lines is not missed.
+      bool found = false;
+      for (const auto& [n, l] : lines) {
+        std::string text = l;
+        if (text.rfind("title:", 0) == 0) text = text.substr(6);
+        else if (text.rfind("image:", 0) == 0 || text.rfind("#", 0) == 0 || n == scroll.line) continue;
+        try {
+          speech_text::normalize(text, lexicon);
+        } catch (const speech_text::BadInput& e) {
+          out.push_back({name, at(n), std::string("the reading cannot say this right: ") + e.what() +
+                                          " (write it so that it can, in words if need be)"});
+          found = true;
+        }
+        for (const std::string& form : homographs.unmarkedIn(text))
+          out.push_back({name, at(n),
+                         "\"" + form + "\" is read two ways: " + *homographs.find(form) +
+                             "; mark the stress this sentence means by typing U+0301 (the combining acute "
+                             "accent) right after the stressed vowel"});
+      }
+      if (found) continue;
+      try {
+        speech_text::scrollReading(scroll.title, scroll.text, lexicon);
+      } catch (const speech_text::BadInput& e) {
+        out.push_back({name, at(scroll.line), std::string("the reading cannot say this right: ") + e.what()});
+      }
+    }
+  }
   return out;
 }
 

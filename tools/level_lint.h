@@ -48,4 +48,10 @@ std::vector<Finding> lintAcross(const std::vector<std::pair<std::string, std::st
 // the built assets (the theme fonts of the folder measure the titles).
 std::vector<Finding> lintBuiltin(const std::string& builtinDir);
 
+// The readings of the level text sources under `levelsDir` (each <name>/text.txt): every homograph
+// of the list written without a stress mark, and every scroll the speech normaliser cannot say right
+// (it refuses what it would say wrong), each with its line ("level3 text.txt:12: ...").
+std::vector<Finding> lintReadings(const std::string& levelsDir, const std::string& pronunciationsFile,
+                                  const std::string& homographsFile);
+
 }  // namespace orvanta::level_lint

@@ -788,6 +788,27 @@ void sayAbbreviations(std::vector<Token>& t) {
   }
 }
 
+// A Roman numeral typed with Cyrillic look-alikes ("Х век", "ХIV") would be read as letters.
+// "С" and "М" alone are words ("С 509 года"), so only forms no Russian word takes are refused.
+void refuseCyrillicNumerals(const std::vector<Token>& t) {
+  static const std::u32string kLatin = U"IVXLCDM", kCyrillic = U"\u0425\u0406\u0421\u041C";  // Х І С М
+  for (const Token& tok : t) {
+    if (tok.kind != Token::word) continue;
+    bool cyrillic = false, onlyNumeral = true, strong = false;
+    for (char32_t c : tok.text) {
+      if (kCyrillic.find(c) != std::u32string::npos) {
+        cyrillic = true;
+        strong = strong || c == U'\u0425' || c == U'\u0406';
+      } else if (kLatin.find(c) == std::u32string::npos) {
+        onlyNumeral = false;
+      }
+    }
+    if (cyrillic && onlyNumeral && (strong || tok.text.size() > 1))
+      throw BadInput("\"" + encode(tok.text) + "\" is typed with Cyrillic letters: write the Roman numeral in Latin " +
+                     "capitals (X, V, I)");
+  }
+}
+
 // A hyphenated word whose parts share one stress: a particle ("какое-нибудь", "кое-где"), an
 // adverb with "по-" ("по-гречески") or a compound preposition ("из-за"). The synthesiser's
 // dictionary holds such words whole; other hyphenated words ("палка-копалка") are said as words
@@ -906,6 +927,7 @@ std::vector<std::string> Homographs::unmarkedIn(std::string_view text) const {
 
 std::string normalize(std::string_view text, const Lexicon& lexicon) {
   std::vector<Token> t = tokenize(decode(text));
+  refuseCyrillicNumerals(t);
   sayNumbers(t);
   sayAbbreviations(t);
   for (const auto& tok : t) {

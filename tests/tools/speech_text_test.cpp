@@ -94,7 +94,8 @@ TEST(SpeechText, NumbersErasAndAbbreviationsBecomeWords) {
 }
 
 TEST(SpeechText, WhatCannotBeSpokenIsAnError) {
-  for (const char* in : {"Hello", "в 1879 году Homo", "знак § здесь", "число 9999999999999"})
+  for (const char* in : {"Hello", "в 1879 году Homo", "знак § здесь", "число 9999999999999", "в Х веке",
+                         "в ХIV веке", "Людовик ХІ"})
     EXPECT_THROW(normalize(in), BadInput) << in;
 }
 
