@@ -72,15 +72,38 @@ void reedStalk(cairo_t* cr, double x, double wl, double top, double bend, Rgba c
   strokeColor(cr, color, 4);
 }
 
-void plantRig(const Sink& sink, const std::string& folder, const std::vector<RigPart>& parts, const FrondStyle& st,
-              const std::string& rigJson) {
+void flames(cairo_t* cr, Rng& r, double ph, Pt base, double scale, const Rgba (&colors)[3]) {
+  const double widths[] = {13, 9, 5}, heights[] = {34, 25, 15};
+  for (int l = 0; l < 3; ++l) {
+    const double width = widths[l] * scale, height = heights[l] * scale;
+    const double sway = 3 * scale * std::sin(ph + l) + r.range(-1, 1) * scale;
+    const double top = base.y - height * (0.85 + 0.15 * std::sin(2 * ph + l));
+    cairo_move_to(cr, base.x - width, base.y);
+    cairo_curve_to(cr, base.x - width, base.y - 10 * scale, base.x + sway - 4 * scale, top + 8 * scale, base.x + sway,
+                   top);
+    cairo_curve_to(cr, base.x + sway + 4 * scale, top + 8 * scale, base.x + width, base.y - 10 * scale, base.x + width,
+                   base.y);
+    cairo_close_path(cr);
+    setColor(cr, colors[l]);
+    cairo_fill(cr);
+  }
+}
+
+void plantRig(const Sink& sink, const std::string& folder, const std::vector<RigPart>& parts, double margin,
+              const PartDrawer& draw, const std::string& rigJson) {
   const int count = int(parts.size());
   for (int k = 0; k < count; ++k) {
-    const double ax = parts[size_t(k)].ax, ay = parts[size_t(k)].ay, m = st.margin;
+    const double ax = parts[size_t(k)].ax, ay = parts[size_t(k)].ay, m = margin;
     const int w = int(2 * std::abs(ax) + 2 * m), h = int(2 * std::abs(ay) + 2 * m);
     Canvas c(w, h);
-    cairo_t* cr = c.cr;
-    const Pt root{w / 2.0 - ax, h / 2.0 + ay}, tip{w / 2.0 + ax, h / 2.0 - ay};
+    draw(c.cr, k, count, {w / 2.0 - ax, h / 2.0 + ay}, {w / 2.0 + ax, h / 2.0 - ay});
+    sink.save(c, folder + "/part" + std::to_string(k + 1) + ".png");
+  }
+  sink.text(folder + "/" + folder + ".json", rigJson);
+}
+
+PartDrawer frond(const FrondStyle& st) {
+  return [st](cairo_t* cr, int k, int count, Pt root, Pt tip) {
     const double len = std::hypot(tip.x - root.x, tip.y - root.y);
     const Pt d{(tip.x - root.x) / len, (tip.y - root.y) / len}, n{-d.y, d.x};
     auto at = [&](double t) {
@@ -106,9 +129,7 @@ void plantRig(const Sink& sink, const std::string& folder, const std::vector<Rig
       cairo_line_to(cr, q.x, q.y);
     }
     strokeColor(cr, st.rib, st.ribWidth);
-    sink.save(c, folder + "/part" + std::to_string(k + 1) + ".png");
-  }
-  sink.text(folder + "/" + folder + ".json", rigJson);
+  };
 }
 
 }  // namespace orvanta::art

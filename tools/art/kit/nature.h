@@ -1,6 +1,7 @@
 // Nature: rocks, grass, reeds, trees and the fronds of a swaying plant rig.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,22 +29,27 @@ void leafBlobs(cairo_t* cr, Rng& rng, const std::vector<Blob>& blobs, double str
 // A reed stalk from the water line up to `top`, bent sideways by `bend`.
 void reedStalk(cairo_t* cr, double x, double wl, double top, double bend, Rgba color);
 
-// A plant rig: part k's picture is a frond from the rig's root through the part's centre, which lies
-// at attach[k] (rig units beside and above the root, one picture pixel per unit); the game sways
-// each part about the root. `leaflet` draws the k-th part's leaves along the midrib at (q, t) with
-// the midrib's direction d and normal n (unit vectors) and the frond's length len.
+// Three tongues of flame (outer, middle, core colours) standing on `base`, flickering with the phase.
+void flames(cairo_t* cr, Rng& r, double phase, Pt base, double scale, const Rgba (&colors)[3]);
+
+// A plant rig: part k's picture holds the part from the rig's root through its centre, which lies at
+// attach[k] (rig units beside and above the root, one picture pixel per unit), to as far beyond;
+// the game sways each part about the root. `draw` paints part k of n from root to tip.
 struct RigPart {
   double ax, ay;
 };
+using PartDrawer = std::function<void(cairo_t*, int k, int n, Pt root, Pt tip)>;
+void plantRig(const Sink& sink, const std::string& folder, const std::vector<RigPart>& parts, double margin,
+              const PartDrawer& draw, const std::string& rigJson);
+
+// A frond: leaflets either side of an arched midrib, shading from the first part's to the last's.
 struct FrondStyle {
-  double margin = 26;     // picture pixels round the frond
-  double bow = 0.08;      // the midrib's arch, in frond lengths
-  int leaflets = 14;      // leaves along the midrib (one each side)
+  double bow = 0.08;       // the midrib's arch, in frond lengths
+  int leaflets = 14;       // leaves along the midrib (one each side)
   Rgba leafLow, leafHigh;  // the first part's leaves to the last part's
   Rgba rib;
   double ribWidth = 3;
 };
-void plantRig(const Sink& sink, const std::string& folder, const std::vector<RigPart>& parts, const FrondStyle& st,
-              const std::string& rigJson);
+PartDrawer frond(const FrondStyle& st);
 
 }  // namespace orvanta::art

@@ -362,21 +362,7 @@ void campFire(cairo_t* cr, int i) {
   Rng r(100 + i);
   limb(cr, {14, 46}, {36, 42}, 4, kWoodDark, 1, kInk);
   limb(cr, {14, 42}, {36, 46}, 4, kWood, 1, kInk);
-  const double ph = 2 * kPi * i / 9;
-  const struct {
-    Rgba color;
-    double width, height;
-  } layers[] = {{kFlameOuter, 13, 34}, {kFlameMid, 9, 25}, {kFlameCore, 5, 15}};
-  for (int l = 0; l < 3; ++l) {
-    const double sway = 3 * std::sin(ph + l) + r.range(-1, 1);
-    const double top = 44 - layers[l].height * (0.85 + 0.15 * std::sin(2 * ph + l));
-    cairo_move_to(cr, 25 - layers[l].width, 44);
-    cairo_curve_to(cr, 25 - layers[l].width, 34, 25 + sway - 4, top + 8, 25 + sway, top);
-    cairo_curve_to(cr, 25 + sway + 4, top + 8, 25 + layers[l].width, 34, 25 + layers[l].width, 44);
-    cairo_close_path(cr);
-    setColor(cr, layers[l].color);
-    cairo_fill(cr);
-  }
+  flames(cr, r, 2 * kPi * i / 9, {25, 44}, 1, {kFlameOuter, kFlameMid, kFlameCore});
 }
 
 }  // namespace orvanta::art::primal
