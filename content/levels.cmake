@@ -2,7 +2,7 @@
 # Included from content/CMakeLists.txt (uses ORVANTA_BUILTIN, THEME_FONT_DIR, THEME_FONTS, RUN_TOOL and
 # adds to CONTENT_FILES).
 
-# Every file orvanta_gen_level_pictures writes; keep in step with tools/gen_level_pictures.cpp.
+# Every file orvanta_gen_level_pictures writes; keep in step with the themes under tools/art/themes/.
 set(LEVEL_PICTURES
   1_run 1_jump 1_fall_m 1_stay 1_run_away 1_attack
   enemy_brute_primal enemy_spearman_primal_idle enemy_spearman_primal_throw enemy_spearman_primal_spear

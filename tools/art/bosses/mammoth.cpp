@@ -1,23 +1,28 @@
-// The mammoth boss: walk ("mamont.png"), charge, trunk throw and death sheets and the thrown stone.
-// Every sheet has frames of the same size with the body in the same place, so the catalogue's
-// body box and frame size (boss_mamont "hitBox" and "hitFrame") hold for all of them; keep the
-// frame counts, the box and the release point in step with content/catalog/objects.json.
-#include "tools/pictures/mammoth.h"
+// The mammoth boss: walk, charge, trunk throw and death sheets and the thrown stone. Every sheet has
+// frames of the same size with the body in the same place, so the catalogue's body box and frame
+// size hold for all of them; the release frame and point are the catalogue's too.
+#include "tools/art/bosses/mammoth.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "tools/pictures/primal_kit.h"
+#include "tools/art/kit/strokes.h"
 
-namespace orvanta::content_gen::pictures {
+namespace orvanta::art {
 namespace {
 
-constexpr int kFrameW = 420, kFrameH = 330;
+using namespace content_gen;
+
+
 constexpr double kGround = 327;  // the soles' line in a frame
 
-const Rgba kFur = hex(0x7A4A2A), kFurDark = hex(0x4E2E18), kFurLight = hex(0x9E6B3E);
-const Rgba kIvory = hex(0xEFE4C4), kIvoryShade = hex(0xC9B98F);
-const Rgba kSole = hex(0x5A4A3E);
+// The mammoth's own colours.
+constexpr Rgba kInk = hex(0x2B1A10);
+constexpr Rgba kFur = hex(0x7A4A2A), kFurDark = hex(0x4E2E18), kFurLight = hex(0x9E6B3E);
+constexpr Rgba kIvory = hex(0xEFE4C4), kIvoryShade = hex(0xC9B98F);
+constexpr Rgba kSole = hex(0x5A4A3E);
+constexpr Rgba kStoneLight = hex(0xB3A896), kStoneDark = hex(0x6E6456), kStoneCrack = hex(0x5A5046);
+constexpr Rgba kEyeWhite = hex(0xF4E9CF), kDust = hex(0xC8B48E);
 
 struct Leg {
   double hipX;     // body coordinates of the hip or shoulder
@@ -37,6 +42,7 @@ struct MPose {
   double furSeed = 0;
 };
 
+const char* const kBoss = "boss_mamont";
 constexpr Pt kPivot{210, 180};
 constexpr Pt kTrunkRoot{370, 150};
 
@@ -69,8 +75,8 @@ void leg(cairo_t* cr, Pt hip, const Leg& l, Rgba fur) {
   const double k = std::acos(std::clamp((L1 * L1 + d * d - L2 * L2) / (2 * L1 * d), -1.0, 1.0));
   const double ang = a + (l.front ? k : -k);
   const Pt knee{hip.x + L1 * std::cos(ang), hip.y + L1 * std::sin(ang)};
-  limb(cr, hip.x, hip.y, knee.x, knee.y, 48, fur, 3);
-  limb(cr, knee.x, knee.y, foot.x, foot.y, 44, fur, 3);
+  limb(cr, hip, knee, 48, fur, 3, kInk);
+  limb(cr, knee, foot, 44, fur, 3, kInk);
   cairo_arc(cr, knee.x, knee.y, 23, 0, 2 * kPi);
   setColor(cr, fur);
   cairo_fill(cr);
@@ -111,12 +117,12 @@ void trunk(cairo_t* cr, const MPose& p) {
 void stone(cairo_t* cr, double cx, double cy, double r) {
   polygon(cr, {{cx - r, cy - 0.2 * r}, {cx - 0.5 * r, cy - 0.9 * r}, {cx + 0.4 * r, cy - r},
                {cx + r, cy - 0.3 * r}, {cx + 0.8 * r, cy + 0.6 * r}, {cx, cy + r}, {cx - 0.8 * r, cy + 0.7 * r}});
-  const auto g = linearGradient(0, cy - r, 0, cy + r, {{0, hex(0xB3A896)}, {1, hex(0x6E6456)}});
+  const auto g = linearGradient(0, cy - r, 0, cy + r, {{0, kStoneLight}, {1, kStoneDark}});
   fillGradientStroke(cr, g, kInk, std::max(2.0, r * 0.12));
   cairo_move_to(cr, cx - 0.3 * r, cy - 0.5 * r);
   cairo_line_to(cr, cx + 0.1 * r, cy);
   cairo_line_to(cr, cx + 0.5 * r, cy + 0.1 * r);
-  strokeColor(cr, hex(0x5A5046), std::max(1.5, r * 0.08));
+  strokeColor(cr, kStoneCrack, std::max(1.5, r * 0.08));
 }
 
 void torsoPath(cairo_t* cr) {
@@ -177,7 +183,7 @@ void drawMammoth(cairo_t* cr, const MPose& p) {
     strokeColor(cr, kInk, 3);
   } else {
     ellipse(cr, 348, 98, 8, 6);
-    fillStroke(cr, hex(0xF4E9CF), kInk, 2);
+    fillStroke(cr, kEyeWhite, kInk, 2);
     cairo_arc(cr, 351, 98, 3.5, 0, 2 * kPi);
     setColor(cr, kInk);
     cairo_fill(cr);
@@ -220,8 +226,8 @@ void gait(MPose& p, double ph, double swing, double lift) {
   }
 }
 
-void walkSheet() {
-  sheet("mamont.png", 10, kFrameW, kFrameH, [](cairo_t* cr, int i) {
+void walkSheet(const Theme& t, const Sink& sink) {
+  t.drawSheet(sink, kBoss, "main", [](cairo_t* cr, int i) {
     const double ph = 2 * kPi * i / 10;
     MPose p;
     gait(p, ph, 22, 14);
@@ -234,8 +240,8 @@ void walkSheet() {
   });
 }
 
-void runSheet() {
-  sheet("mamont_run.png", 8, kFrameW, kFrameH, [](cairo_t* cr, int i) {
+void runSheet(const Theme& t, const Sink& sink) {
+  t.drawSheet(sink, kBoss, "run", [](cairo_t* cr, int i) {
     const double ph = 2 * kPi * i / 8;
     MPose p;
     gait(p, ph, 34, 26);
@@ -251,7 +257,7 @@ void runSheet() {
 }
 
 // The trunk lifts a stone over the head and hurls it forward; it leaves the trunk at frame 5.
-void shotSheet() {
+void shotSheet(const Theme& t, const Sink& sink) {
   struct Key {
     Pt c1, c2, tip;
   };
@@ -261,7 +267,7 @@ void shotSheet() {
       {{392, 106}, {374, 58}, {342, 50}},   {{392, 132}, {398, 112}, {386, 94}},
       {{396, 170}, {402, 200}, {398, 232}}, {{390, 205}, {394, 270}, {403, 300}},
   };
-  sheet("mamont_shot.png", 8, kFrameW, kFrameH, [&](cairo_t* cr, int i) {
+  t.drawSheet(sink, kBoss, "shot", [&](cairo_t* cr, int i) {
     MPose p;
     p.c1 = keys[i].c1, p.c2 = keys[i].c2, p.tip = keys[i].tip;
     p.holdStone = i >= 1 && i < 5;
@@ -271,8 +277,8 @@ void shotSheet() {
 }
 
 // Knees buckle, the body sinks onto its belly, the trunk goes limp and the eye closes.
-void deathSheet() {
-  sheet("mamont_death.png", 15, kFrameW, kFrameH, [](cairo_t* cr, int i) {
+void deathSheet(const Theme& t, const Sink& sink) {
+  t.drawSheet(sink, kBoss, "death", [](cairo_t* cr, int i) {
     const double t = i / 14.0;
     const double a = std::clamp(t / 0.45, 0.0, 1.0);           // front legs give way
     const double b = std::clamp((t - 0.4) / 0.45, 0.0, 1.0);    // hind legs fold, belly down
@@ -293,27 +299,25 @@ void deathSheet() {
       const double d = (t - 0.5) / 0.45;
       for (int k = 0; k < 5; ++k) {
         ellipse(cr, 90 + k * 60 + 10 * d, kGround - 6 - 8 * d, 26 + 20 * d, 9 + 4 * d);
-        setColor(cr, hex(0xC8B48E, 0.55 * (1 - d)));
+        setColor(cr, {kDust.r, kDust.g, kDust.b, 0.55 * (1 - d)});
         cairo_fill(cr);
       }
     }
   });
 }
 
-void stonePicture() {
-  Canvas c(64, 64);
-  stone(c.cr, 32, 32, 26);
-  save(c, "mamont_stone.png");
+void stonePicture(const Theme& t, const Sink& sink) {
+  t.drawSheet(sink, kBoss, "axe", [](cairo_t* cr, int) { stone(cr, 32, 32, 26); });
 }
 
 }  // namespace
 
-void mammothPictures() {
-  walkSheet();
-  runSheet();
-  shotSheet();
-  deathSheet();
-  stonePicture();
+void mammothPictures(const Theme& t, const Sink& sink) {
+  walkSheet(t, sink);
+  runSheet(t, sink);
+  shotSheet(t, sink);
+  deathSheet(t, sink);
+  stonePicture(t, sink);
 }
 
-}  // namespace orvanta::content_gen::pictures
+}  // namespace orvanta::art

@@ -1,0 +1,97 @@
+// Every theme's sheet table (frame counts and frame sizes, stated once where the theme is drawn)
+// agrees with the objects catalogue the game reads; and the file names the kit derives for a theme
+// are the ones the game's loader asks for.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <string>
+
+#include "tools/art/kit/names.h"
+#include "tools/art/kit/theme.h"
+
+namespace orvanta::art {
+namespace {
+
+nlohmann::json catalogue() {
+  std::ifstream in(std::filesystem::path(ORVANTA_SOURCE_DIR) / "content" / "catalog" / "objects.json");
+  return nlohmann::json::parse(in);
+}
+
+const nlohmann::json* entry(const nlohmann::json& cat, const std::string& id) {
+  for (const auto& [group, items] : cat.items())
+    for (const auto& e : items)
+      if (e.value("id", "") == id) return &e;
+  return nullptr;
+}
+
+TEST(ThemeSheets, EveryRowMatchesTheCatalogue) {
+  const nlohmann::json cat = catalogue();
+  ASSERT_FALSE(allThemes().empty());
+  for (const Theme* t : allThemes()) {
+    std::set<std::string> files;
+    for (const SheetRow& r : t->sheets) {
+      SCOPED_TRACE(t->name + ": " + r.actor + "." + r.key);
+      EXPECT_TRUE(files.insert(r.file).second) << "two rows draw " << r.file;
+      EXPECT_GE(r.size.frames, 1);
+      const nlohmann::json* e = entry(cat, r.actor);
+      ASSERT_NE(e, nullptr) << "no catalogue entry";
+      ASSERT_TRUE(e->contains("textures") && (*e)["textures"].contains(r.key)) << "no texture " << r.key;
+      EXPECT_EQ((*e)["textures"][r.key], r.file);
+      const nlohmann::json props = e->value("props", nlohmann::json::object());
+      if (!r.framesProp.empty()) {
+        ASSERT_TRUE(props.contains(r.framesProp));
+        EXPECT_EQ(props[r.framesProp].get<int>(), r.size.frames);
+      }
+      if (!r.sizeProp.empty()) {
+        ASSERT_TRUE(props.contains(r.sizeProp));
+        EXPECT_EQ(props[r.sizeProp], nlohmann::json::array({r.size.fw, r.size.fh}));
+      }
+    }
+  }
+}
+
+// Each sheet texture of a catalogue actor that a theme draws is in the theme's table, so no sheet
+// of an actor is drawn with frame counts of its own.
+TEST(ThemeSheets, EveryTextureOfADrawnActorHasARow) {
+  const nlohmann::json cat = catalogue();
+  for (const Theme* t : allThemes()) {
+    std::set<std::string> actors;
+    for (const SheetRow& r : t->sheets) actors.insert(r.actor);
+    for (const std::string& a : actors) {
+      const nlohmann::json* e = entry(cat, a);
+      ASSERT_NE(e, nullptr) << a;
+      for (const auto& [key, file] : (*e)["textures"].items()) {
+        bool found = false;
+        for (const SheetRow& r : t->sheets) found = found || (r.actor == a && r.key == key);
+        EXPECT_TRUE(found) << t->name << ": " << a << "." << key << " (" << file << ") has no row";
+      }
+    }
+  }
+}
+
+TEST(ThemeNames, FollowTheLoadersNamingRules) {
+  const ThemeNames n{"egypt"};
+  const std::pair<std::string, std::string> cases[] = {
+      {n.bgFar(), "bg_far_egypt.png"},          {n.bgMid(), "bg_mid_egypt.png"},
+      {n.bgNear(), "bg_near_egypt.png"},        {n.bgNear2(), "bg_near2_egypt.png"},
+      {n.bgMidFire(), "bg_mid_egypt_fire.png"}, {n.pitLeft(), "yama_left_egypt.png"},
+      {n.pitRight(), "yama_right_egypt.png"},   {n.moor(), "1_moor_egypt.png"},
+      {n.totem(), "1_totem_egypt.png"},         {n.boulder(), "1_stone_egypt.png"},
+      {n.platform(), "platform_egypt.png"},     {n.slope(), "stone32_egypt.png"},
+      {n.scroll(), "scroll_egypt.png"},         {n.exam(), "exam_egypt.png"},
+      {n.flag(1), "flag1_egypt.png"},           {n.flag(2), "flag2_egypt.png"},
+      {n.edgeStone(3), "stone_3_egypt.png"},    {n.stoneId(2), "stone_egypt_2"},
+      {n.treeId(1), "tree_egypt_1"},            {n.caveStart(), "cave_start_egypt.png"},
+      {n.caveExit(), "cave_exit_egypt.png"},    {n.enemy("soldier"), "enemy_soldier_egypt.png"},
+      {n.enemy("archer", "arrow"), "enemy_archer_egypt_arrow.png"},
+      {ThemeNames::hero("egypt"), "player_egypt.png"},
+      {ThemeNames::hero("egypt_sword", "attack"), "player_egypt_sword_attack.png"},
+  };
+  for (const auto& [got, want] : cases) EXPECT_EQ(got, want);
+}
+
+}  // namespace
+}  // namespace orvanta::art
