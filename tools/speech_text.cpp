@@ -557,7 +557,8 @@ bool governsGenitive(const std::string& w) {
       "середина", "половине", "половины", "половина", "течение",  "протяжении", "рубеже",  "рубежа",
       "возрасте", "возраста", "возраст",  "количестве", "количество", "числе", "весной",  "летом",
       "осенью",   "зимой",    "январе",   "событие",  "события",  "событиях",  "истории", "эпоху",
-      "эпохи",    "времена",  "времени"};
+      "эпохи",    "времена",  "времени",  "достиг",   "достигло", "достигла", "достигли", "достигает",
+      "достигала"};
   return kWords.count(w) > 0;
 }
 
@@ -830,23 +831,22 @@ struct Numeral {
   int prepToken = -1;
 };
 
-// "2,5" -> "два с половиной", "1,5" -> "полтора"; other fractions only in the nominative.
+// "2,5" -> "два с половиной", "1,5" -> "полтора", "6,7" -> "шесть целых семь десятых".
 std::string decimalWords(const Numeral& n, Case c, Gender g) {
   const bool direct = c == Case::nom || c == Case::acc;
   if (n.fraction == "5") {
     if (n.value == 1) return direct ? (g == Gender::fem ? "полторы" : "полтора") : "полутора";
     return cardinal(n.value, c, g) + " с половиной";
   }
-  if (!direct || n.fraction.size() > 3)
-    throw BadInput("cannot say the fraction " + std::to_string(n.value) + "," + n.fraction +
-                   " in this sentence: write it in words");
-  static const Forms kParts[] = {{"десятая", "десятых", "", "", "", ""},
-                                 {"сотая", "сотых", "", "", "", ""},
-                                 {"тысячная", "тысячных", "", "", "", ""}};
-  long frac = std::stol(n.fraction);
-  const Forms& part = kParts[n.fraction.size() - 1];
-  std::string whole = cardinal(n.value, Case::nom, Gender::fem) + (countOf(n.value) == Count::one ? " целая" : " целых");
-  return whole + " " + cardinal(frac, Case::nom, Gender::fem) + " " + (countOf(frac) == Count::one ? part[0] : part[1]);
+  if (n.fraction.size() > 3) throw BadInput("cannot say the fraction " + std::to_string(n.value) + "," + n.fraction + ": write it in words");
+  // Whole and fractional parts are feminine ordinals' nouns: "одна целая", "две целых", "пять десятых".
+  auto part = [&](long count, const char* stem) {
+    static const Forms one = {"ая", "ой", "ой", "ую", "ой", "ой"};
+    static const Forms many = {"ых", "ых", "ым", "ых", "ыми", "ых"};
+    return cardinal(count, c, Gender::fem) + " " + stem + (countOf(count) == Count::one ? one : many)[idx(c)];
+  };
+  static const char* const kStems[] = {"десят", "сот", "тысячн"};
+  return part(n.value, "цел") + " " + part(std::stol(n.fraction), kStems[n.fraction.size() - 1]);
 }
 
 void sayNumbers(std::vector<Token>& t) {
@@ -1104,7 +1104,8 @@ void sayNumbers(std::vector<Token>& t) {
         // The abbreviation said in the count's form; after a fraction, "два с половиной миллиона".
         std::string spoken;
         if (!lastNum.fraction.empty())
-          spoken = (c == Case::nom || c == Case::acc) ? noun.counted->singular[idx(Case::gen)] : noun.counted->plural[idx(c)];
+          spoken = (c == Case::nom || c == Case::acc || lastNum.fraction != "5") ? noun.counted->singular[idx(Case::gen)]
+                                                                                  : noun.counted->plural[idx(c)];
         else
           spoken = countedForm(lastNum.value, c, *noun.counted);
         t[noun.first].out = spoken, t[noun.first].done = true, t[noun.first].abbrev = true;
