@@ -937,7 +937,6 @@ void sayNumbers(std::vector<Token>& t) {
     std::vector<std::string> words(group.size());
     Case nounCase = Case::nom;
     bool nounPlural = false;
-    bool ordinalWords = false;
 
     // --- A ruler's numeral, or a Roman numeral that counts ("Законы XII таблиц").
     const bool nameBefore = roman && beforeFirst >= 0 && t[beforeFirst].kind == Token::word &&
@@ -950,9 +949,8 @@ void sayNumbers(std::vector<Token>& t) {
       for (size_t k = 0; k < group.size(); ++k) words[k] = cardinal(group[k].value, c);
     } else if (roman && !noun.table && nameBefore) {
       NameForm f = nameForm(lowerOf(t[beforeFirst]));
-      bool plural = f.plural || (range && false);
       for (size_t k = 0; k < group.size(); ++k)
-        words[k] = plural ? ordinalPlural(group[k].value, f.c) : ordinal(group[k].value, f.c, f.g);
+        words[k] = f.plural ? ordinalPlural(group[k].value, f.c) : ordinal(group[k].value, f.c, f.g);
     } else if (roman && !noun.table) {
       if (group.size() == 1 && group[0].value == 1 && t[i].text == U"I" && beforeFirst < 0) {
         words[0] = "один";
@@ -981,7 +979,6 @@ void sayNumbers(std::vector<Token>& t) {
           ordinalNoun = true;
         }
       }
-      ordinalWords = ordinalNoun;
       if (ordinalNoun) {
         // The case: the written noun's own, else the preposition's, else a governing noun's.
         std::optional<Case> c;
@@ -1129,7 +1126,6 @@ void sayNumbers(std::vector<Token>& t) {
       t[m.token].done = true, t[m.token].numeral = true;
       for (int j = m.token + 1; j <= m.last; ++j) t[j].out = "", t[j].done = true, t[j].numeral = true;
     }
-    (void)ordinalWords;
   }
 }
 
