@@ -482,6 +482,8 @@ struct Token {
   std::u32string text;
   std::string out;  // what is spoken; replaces text
   bool done = false;
+  bool abbrev = false;   // a part of an abbreviation, its dot included
+  bool numeral = false;  // a number, its suffix, or the year or century it names
 };
 
 std::vector<Token> tokenize(const std::u32string& s) {
@@ -504,7 +506,7 @@ std::vector<Token> tokenize(const std::u32string& s) {
     } else {
       kind = Token::punct;
     }
-    Token t{kind, s.substr(i, j - i), {}, false};
+    Token t{kind, s.substr(i, j - i), {}, false, false, false};
     tokens.push_back(std::move(t));
     i = j;
   }
@@ -540,23 +542,72 @@ bool isDash(const Token& t) {
   return t.kind == Token::punct && (t.text == U"-" || t.text == U"\u2013" || t.text == U"\u2014");
 }
 
-// Case a preposition asks of a number after it.
+// --- Numbers in their sentence -------------------------------------------------------------------
+
+bool isSentenceEnd(const Token& t) {
+  return t.kind == Token::punct &&
+         (t.text == U"." || t.text == U"!" || t.text == U"?" || t.text == U"\n" || t.text == U"\u2026");
+}
+
+// Words that govern the genitive of a number or date after them ("в конце V века", "в возрасте
+// 33 лет", "весной 1902 года").
+bool governsGenitive(const std::string& w) {
+  static const std::set<std::string> kWords = {
+      "начале",   "начала",   "начало",  "конце",    "конца",    "конец",     "середине", "середины",
+      "середина", "половине", "половины", "половина", "течение",  "протяжении", "рубеже",  "рубежа",
+      "возрасте", "возраста", "возраст",  "количестве", "количество", "числе", "весной",  "летом",
+      "осенью",   "зимой",    "январе",   "событие",  "события",  "событиях",  "истории", "эпоху",
+      "эпохи",    "времена",  "времени",  "достиг",   "достигло", "достигла", "достигли", "достигает",
+      "достигала"};
+  return kWords.count(w) > 0;
+}
+
+// Whether everything between the sentence's start and token i belongs to a date phrase
+// (prepositions, numbers, abbreviations): a capital after an abbreviation's dot is then a word of
+// the same sentence ("В V в. до н. э. Афины…"), not a new one.
+bool opensSentence(const std::vector<Token>& t, int i) {
+  static const std::set<std::string> kWords = {"в", "во", "с", "со", "до", "по", "к", "ко", "от", "после",
+                                               "около", "на", "и", "между", "уже", "ещё"};
+  for (int j = i - 1; j >= 0; --j) {
+    const Token& k = t[j];
+    if (k.kind == Token::space || k.abbrev || k.numeral) continue;
+    if (isSentenceEnd(k)) return true;
+    if (isDash(k) || isPunct(k, U',')) continue;
+    if (k.kind == Token::word && (kWords.count(lowerOf(k)) || governsGenitive(lowerOf(k)))) continue;
+    return false;
+  }
+  return true;
+}
+
+// An abbreviation's dot ends the sentence when the line ends after it, or when a capital follows
+// and the sentence held more than the date phrase that starts at `phrase`.
+bool dotEndsSentence(const std::vector<Token>& t, int dot, int phrase) {
+  int n = nextSolid(t, dot);
+  if (n < 0) return true;
+  if (t[n].kind == Token::punct && t[n].text == U"\n") return true;
+  if (t[n].kind == Token::word && isUpper(t[n].text[0])) return !opensSentence(t, phrase);
+  return false;
+}
+
+// Case a preposition asks of a number after it; "в", "на" and "по" are decided by the caller.
 std::optional<Case> caseAfter(const std::string& prep) {
   static const std::map<std::string, Case> kCases = {
       {"до", Case::gen},     {"после", Case::gen},  {"с", Case::gen},      {"со", Case::gen},
       {"от", Case::gen},     {"около", Case::gen},  {"более", Case::gen},  {"менее", Case::gen},
       {"свыше", Case::gen},  {"из", Case::gen},     {"без", Case::gen},    {"для", Case::gen},
       {"у", Case::gen},      {"кроме", Case::gen},  {"против", Case::gen}, {"среди", Case::gen},
-      {"к", Case::dat},      {"ко", Case::dat},     {"по", Case::dat},     {"перед", Case::ins},
-      {"над", Case::ins},    {"под", Case::ins},    {"между", Case::ins},  {"о", Case::prep},
-      {"об", Case::prep},    {"при", Case::prep},   {"в", Case::prep},     {"во", Case::prep},
-      {"на", Case::prep}};
+      {"больше", Case::gen}, {"меньше", Case::gen}, {"вокруг", Case::gen}, {"к", Case::dat},
+      {"ко", Case::dat},     {"перед", Case::ins},  {"над", Case::ins},    {"под", Case::ins},
+      {"между", Case::ins},  {"за", Case::acc},     {"через", Case::acc},  {"про", Case::acc},
+      {"о", Case::prep},     {"об", Case::prep},    {"при", Case::prep},   {"в", Case::prep},
+      {"во", Case::prep},    {"на", Case::prep},    {"по", Case::acc}};
   auto it = kCases.find(prep);
   if (it == kCases.end()) return std::nullopt;
   return it->second;
 }
+bool isPreposition(const std::string& w) { return caseAfter(w).has_value(); }
 
-// Nouns that take an ordinal before them: year, century, millennium.
+// Nouns that count or name years, centuries and millennia.
 struct OrdinalNoun {
   Gender gender;
   Forms singular;
@@ -571,172 +622,509 @@ const OrdinalNoun kMillennium = {
     {"тысячелетие", "тысячелетия", "тысячелетию", "тысячелетие", "тысячелетием", "тысячелетии"},
     {"тысячелетия", "тысячелетий", "тысячелетиям", "тысячелетия", "тысячелетиями", "тысячелетиях"}};
 
+const CountedNoun kMetre = {{"метр", "метра", "метру", "метр", "метром", "метре"},
+                            {"метры", "метров", "метрам", "метры", "метрами", "метрах"}};
+const CountedNoun kCentimetre = {
+    {"сантиметр", "сантиметра", "сантиметру", "сантиметр", "сантиметром", "сантиметре"},
+    {"сантиметры", "сантиметров", "сантиметрам", "сантиметры", "сантиметрами", "сантиметрах"}};
+const CountedNoun kMillimetre = {
+    {"миллиметр", "миллиметра", "миллиметру", "миллиметр", "миллиметром", "миллиметре"},
+    {"миллиметры", "миллиметров", "миллиметрам", "миллиметры", "миллиметрами", "миллиметрах"}};
+const CountedNoun kKilogram = {
+    {"килограмм", "килограмма", "килограмму", "килограмм", "килограммом", "килограмме"},
+    {"килограммы", "килограммов", "килограммам", "килограммы", "килограммами", "килограммах"}};
+const CountedNoun kHectare = {{"гектар", "гектара", "гектару", "гектар", "гектаром", "гектаре"},
+                              {"гектары", "гектаров", "гектарам", "гектары", "гектарами", "гектарах"}};
+
+// What follows a number and decides how the number is said.
 struct NounAfter {
-  const OrdinalNoun* noun = nullptr;
-  std::optional<Case> c;  // from the word's own form; none for an abbreviation
-  bool plural = false;
-  int first = -1, last = -1;  // tokens of the noun (with an abbreviation's dot)
+  const OrdinalNoun* table = nullptr;   // year, century, millennium, written out or abbreviated
+  const CountedNoun* counted = nullptr;  // a unit or scale said from its abbreviation ("км", "тыс.")
+  bool scale = false;                     // тыс., млн, млрд: a unit after it is counted by it
   bool abbreviation = false;
+  bool pluralAbbreviation = false;        // "вв.", "гг."
+  bool lets = false;                      // "лет", the count of years
+  std::vector<std::pair<bool, Case>> forms;  // (plural, case) the written form can be
+  Gender gender = Gender::masc;
+  bool genderKnown = false;
+  int first = -1, last = -1;
+  std::string word;  // lower case
+  bool found() const { return first >= 0; }
+  bool only(bool plural) const {
+    for (auto [p, c] : forms)
+      if (p != plural) return false;
+    return !forms.empty();
+  }
+  // The case when the written form is dative, instrumental or prepositional only; "году" is
+  // dative after "к" or "по" (`prep`), else prepositional.
+  std::optional<Case> obliqueCase(std::optional<Case> prep = std::nullopt) const {
+    std::optional<Case> out;
+    for (auto [p, c] : forms) {
+      if (c == Case::nom || c == Case::acc || c == Case::gen) return std::nullopt;
+      if (!out || (c == Case::prep && prep != Case::dat) || (c == Case::dat && prep == Case::dat)) out = c;
+    }
+    return out;
+  }
+  bool can(bool plural, Case c) const {
+    for (auto [p, k] : forms)
+      if (p == plural && k == c) return true;
+    return false;
+  }
 };
 
-// The ordinal noun starting at token i, if any ("году", "г.", "вв.", "тыс." after a Roman numeral).
+bool endsWith(const std::string& w, std::string_view suffix) {
+  return w.size() >= suffix.size() && w.compare(w.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+// The noun starting at token i, if any. `afterRoman`: "тыс." is then the millennium.
 NounAfter nounAt(const std::vector<Token>& t, int i, bool afterRoman) {
   NounAfter r;
   if (i < 0 || t[i].kind != Token::word) return r;
-  std::string w = lowerOf(t[i]);
+  const std::string w = lowerOf(t[i]);
+  const bool capital = isUpper(t[i].text[0]);
+  r.word = w;
+  const int n = static_cast<int>(t.size());
+  const bool dotted = i + 1 < n && isPunct(t[i + 1], U'.');
+  r.first = r.last = i;
+  if (w == "лет") {
+    r.table = &kYear, r.lets = true, r.forms = {{true, Case::gen}};
+    return r;
+  }
   for (const OrdinalNoun* noun : {&kYear, &kCentury, &kMillennium}) {
-    for (int pl = 0; pl < 2; ++pl) {
-      const Forms& forms = pl ? noun->plural : noun->singular;
-      for (int c = 0; c < 6; ++c) {
-        if (w == forms[c]) {
-          r.noun = noun, r.plural = pl, r.first = r.last = i;
-          // "году" after "в" is prepositional, after "к" dative: decided by the caller.
-          r.c = static_cast<Case>(c);
-          if (noun == &kCentury && w == "века") r.c = Case::gen, r.plural = false;
-          if (noun == &kMillennium && w == "тысячелетия") r.c = Case::gen, r.plural = false;
-          return r;
-        }
-      }
+    for (int pl = 0; pl < 2; ++pl)
+      for (int c = 0; c < 6; ++c)
+        if (w == (pl ? noun->plural : noun->singular)[c]) r.table = noun, r.forms.push_back({pl == 1, static_cast<Case>(c)});
+    if (r.table) {
+      r.gender = noun->gender, r.genderKnown = true;
+      return r;
     }
   }
-  int dot = nextSolid(t, i);
-  bool hasDot = dot >= 0 && isPunct(t[dot], U'.') && dot == i + 1;
-  if (!hasDot) return r;
-  static const std::map<std::string, std::pair<const OrdinalNoun*, bool>> kAbbrev = {
-      {"г", {&kYear, false}},  {"гг", {&kYear, true}},      {"в", {&kCentury, false}},
-      {"вв", {&kCentury, true}}, {"тыс", {&kMillennium, false}}};
-  auto it = kAbbrev.find(w);
-  if (it == kAbbrev.end()) return r;
-  if (it->second.first == &kMillennium && !afterRoman) return r;  // "5 тыс." counts thousands
-  r.noun = it->second.first, r.plural = it->second.second, r.first = i, r.last = dot;
-  r.abbreviation = true;
+  if (dotted) {
+    static const std::map<std::string, std::pair<const OrdinalNoun*, bool>> kAbbrev = {
+        {"г", {&kYear, false}}, {"гг", {&kYear, true}}, {"в", {&kCentury, false}}, {"вв", {&kCentury, true}}};
+    auto it = kAbbrev.find(w);
+    if (it != kAbbrev.end() || (w == "тыс" && afterRoman)) {
+      r.table = it != kAbbrev.end() ? it->second.first : &kMillennium;
+      r.pluralAbbreviation = it != kAbbrev.end() && it->second.second;
+      r.abbreviation = true, r.last = i + 1, r.gender = r.table->gender, r.genderKnown = true;
+      return r;
+    }
+  }
+  static const std::map<std::string, std::pair<const CountedNoun*, bool>> kCounted = {
+      {"тыс", {&kThousand, true}}, {"млн", {&kMillion, true}}, {"млрд", {&kBillion, true}},
+      {"км", {&kKilometre, false}}, {"м", {&kMetre, false}},   {"см", {&kCentimetre, false}},
+      {"мм", {&kMillimetre, false}}, {"кг", {&kKilogram, false}}, {"га", {&kHectare, false}}};
+  if (auto it = kCounted.find(w); it != kCounted.end() && !capital) {
+    r.counted = it->second.first, r.scale = it->second.second, r.abbreviation = true;
+    r.gender = r.counted == &kThousand ? Gender::fem : Gender::masc, r.genderKnown = true;
+    // "тыс." takes its dot; a unit's dot is the sentence's.
+    if (dotted && w == "тыс") r.last = i + 1;
+    if (dotted && (w == "млн" || w == "млрд") && !dotEndsSentence(t, i + 1, i)) r.last = i + 1;
+    return r;
+  }
+  if (capital || isPreposition(w) || w == "и" || w == "или") {
+    r.first = r.last = -1;
+    return r;
+  }
+  // Any other word: the plural endings that tell the case ("на 12 табличках").
+  if (endsWith(w, "ах") || endsWith(w, "ях")) r.forms = {{true, Case::prep}};
+  else if (endsWith(w, "ами") || endsWith(w, "ями") || endsWith(w, "ьми")) r.forms = {{true, Case::ins}};
+  else if (endsWith(w, "ам") || endsWith(w, "ям")) r.forms = {{true, Case::dat}};
   return r;
 }
 
-// A sentence goes on after the token at i unless the next word starts with a capital or the line ends.
-bool sentenceEndsAfter(const std::vector<Token>& t, int i) {
-  int n = nextSolid(t, i);
-  if (n < 0) return true;
-  if (t[n].kind == Token::punct && t[n].text == U"\n") return true;
-  if (t[n].kind == Token::word && isUpper(t[n].text[0])) return true;
+enum class Count { one, few, many };
+Count countOf(long n) {
+  long last = n % 10, last2 = n % 100;
+  if (last == 1 && last2 != 11) return Count::one;
+  if (last >= 2 && last <= 4 && (last2 < 12 || last2 > 14)) return Count::few;
+  return Count::many;
+}
+
+// The gender of a noun written after a count, from its ending: "две таблички", "одна табличка",
+// "два города", "одно поле". Nullopt when the ending does not tell.
+std::optional<Gender> genderOf(const std::string& w, Count count, Case c) {
+  auto ends = [&](std::string_view s) { return endsWith(w, s); };
+  if (c == Case::nom || c == Case::acc) {
+    if (count == Count::few) {
+      if (ends("ы") || ends("и")) return Gender::fem;
+      if (ends("а") || ends("я")) return Gender::masc;
+      return std::nullopt;
+    }
+    if (count == Count::one) {
+      if (ends("а") || ends("я") || ends("у") || ends("ю")) return Gender::fem;
+      if (ends("о") || ends("е") || ends("ё")) return Gender::neut;
+      if (ends("ь")) return std::nullopt;
+      return Gender::masc;
+    }
+    return Gender::masc;  // the same words for every gender
+  }
+  if (count != Count::one) return Gender::masc;
+  if (c == Case::gen) {
+    if (ends("ы") || ends("и")) return Gender::fem;
+    if (ends("а") || ends("я")) return Gender::masc;
+  } else if (c == Case::dat) {
+    if (ends("у") || ends("ю")) return Gender::masc;
+    if (ends("е") || ends("и")) return Gender::fem;
+  } else if (c == Case::ins) {
+    if (ends("ой") || ends("ей") || ends("ью")) return Gender::fem;
+    if (ends("ом") || ends("ем") || ends("ём")) return Gender::masc;
+  }
+  return std::nullopt;
+}
+
+// Plural ordinal, "пятые", "первых" (a range of rulers or "60-е годы").
+std::string ordinalPlural(long n, Case c) {
+  std::string masc = ordinal(n, Case::nom);  // to find the stem's softness
+  bool soft = endsWith(masc, "ий");
+  static const Forms hard = {"ые", "ых", "ым", "ые", "ыми", "ых"};
+  static const Forms softForms = {"ьи", "ьих", "ьим", "ьи", "ьими", "ьих"};
+  std::string base = ordinal(n, Case::ins);  // "...ым" / "...ьим"
+  base.erase(base.size() - (soft ? std::string("ьим").size() : std::string("ым").size()));
+  return base + (soft ? softForms : hard)[idx(c)];
+}
+
+// Feminine names a ruler's numeral follows ("Клеопатра VII"); every other name is taken as masculine.
+bool isFeminineName(const std::string& name) {
+  static const char* const kStems[] = {"клеопатр", "арсино",  "береник", "хатшепсут", "нефертити",
+                                       "елизавет", "екатерин", "мари",    "анн",       "ольг",
+                                       "зенобии",  "зенобия",  "ирин",    "феодор"};
+  for (const char* stem : kStems)
+    if (name.rfind(stem, 0) == 0) return !(std::string(stem) == "феодор" && !endsWith(name, "а") &&
+                                           !endsWith(name, "ы") && !endsWith(name, "е") && !endsWith(name, "у") &&
+                                           !endsWith(name, "ой"));
   return false;
 }
 
-struct NumberGroup {
-  std::vector<int> tokens;  // the numbers (one, or two joined by a dash)
-  std::vector<long> values;
-  bool roman = false;
-  int last = -1;  // last token of the group
+struct NameForm {
+  Case c;
+  Gender g;
+  bool plural;
+};
+// The case, gender and number of a ruler's name, read from its ending.
+NameForm nameForm(const std::string& name) {
+  auto ends = [&](std::string_view s) { return endsWith(name, s); };
+  if (ends("ами") || ends("ями")) return {Case::ins, Gender::masc, true};
+  if (ends("ах") || ends("ях")) return {Case::prep, Gender::masc, true};
+  if (ends("ов") || ends("ев")) return {Case::gen, Gender::masc, true};
+  if (isFeminineName(name)) {
+    if (ends("ой") || ends("ей")) return {Case::ins, Gender::fem, false};
+    if (ends("ы") || ends("и")) return {Case::gen, Gender::fem, false};
+    if (ends("е")) return {Case::prep, Gender::fem, false};
+    if (ends("у") || ends("ю")) return {Case::acc, Gender::fem, false};
+    return {Case::nom, Gender::fem, false};
+  }
+  if (ends("ом") || ends("ем") || ends("ём")) return {Case::ins, Gender::masc, false};
+  if (ends("а") || ends("я")) return {Case::gen, Gender::masc, false};
+  if (ends("у") || ends("ю")) return {Case::dat, Gender::masc, false};
+  if (ends("е") || ends("ии")) return {Case::prep, Gender::masc, false};
+  return {Case::nom, Gender::masc, false};
+}
+
+// One number of a group, with what was written right after it.
+struct Numeral {
+  int token = -1, last = -1;  // its tokens (a decimal or "1-м" spans several)
+  long value = 0;
+  std::string fraction;       // digits after a decimal comma
+  std::string suffix;         // "м" of "1-м"
+  std::string prep;           // its own preposition, lower case
+  int prepToken = -1;
 };
 
-// Names that a Roman numeral follows are masculine here; the numeral takes the name's case.
-Case nameCase(const std::string& name) {
-  auto ends = [&](std::string_view suffix) {
-    return name.size() >= suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0;
+// "2,5" -> "два с половиной", "1,5" -> "полтора", "6,7" -> "шесть целых семь десятых".
+std::string decimalWords(const Numeral& n, Case c, Gender g) {
+  const bool direct = c == Case::nom || c == Case::acc;
+  if (n.fraction == "5") {
+    if (n.value == 1) return direct ? (g == Gender::fem ? "полторы" : "полтора") : "полутора";
+    return cardinal(n.value, c, g) + " с половиной";
+  }
+  if (n.fraction.size() > 3) throw BadInput("cannot say the fraction " + std::to_string(n.value) + "," + n.fraction + ": write it in words");
+  // Whole and fractional parts are feminine ordinals' nouns: "одна целая", "две целых", "пять десятых".
+  auto part = [&](long count, const char* stem) {
+    static const Forms one = {"ая", "ой", "ой", "ую", "ой", "ой"};
+    static const Forms many = {"ых", "ых", "ым", "ых", "ыми", "ых"};
+    return cardinal(count, c, Gender::fem) + " " + stem + (countOf(count) == Count::one ? one : many)[idx(c)];
   };
-  if (ends("ом") || ends("ем") || ends("ём")) return Case::ins;
-  if (ends("а") || ends("я")) return Case::gen;
-  if (ends("у") || ends("ю")) return Case::dat;
-  if (ends("е") || ends("ии")) return Case::prep;
-  return Case::nom;
+  static const char* const kStems[] = {"десят", "сот", "тысячн"};
+  return part(n.value, "цел") + " " + part(std::stol(n.fraction), kStems[n.fraction.size() - 1]);
 }
 
 void sayNumbers(std::vector<Token>& t) {
   const int n = static_cast<int>(t.size());
+  auto romanAt = [&](int k) { return k >= 0 && k < n && t[k].kind == Token::word ? romanValue(encode(t[k].text)) : 0; };
+  auto isNumberAt = [&](int k, bool roman) { return k >= 0 && k < n && (roman ? romanAt(k) > 0 : t[k].kind == Token::number); };
+  auto wordAt = [&](int k) { return k >= 0 && k < n && t[k].kind == Token::word ? lowerOf(t[k]) : std::string(); };
+
+  // Reads the number at k with its decimal part or ordinal suffix.
+  auto readNumeral = [&](int k, bool roman) {
+    Numeral m;
+    m.token = m.last = k;
+    if (roman) {
+      m.value = romanAt(k);
+    } else {
+      if (t[k].text.size() > 12) throw BadInput("number too long: " + encode(t[k].text));
+      m.value = std::stol(encode(t[k].text));
+      // Digits grouped by a no-break space: "30 000".
+      while (m.last + 2 < n && (t[m.last + 1].text == U"\u00A0" || t[m.last + 1].text == U"\u202F") &&
+             t[m.last + 2].kind == Token::number && t[m.last + 2].text.size() == 3 && m.value < 1000000000) {
+        m.value = m.value * 1000 + std::stol(encode(t[m.last + 2].text));
+        m.last += 2;
+      }
+      if (m.last + 2 < n && isPunct(t[m.last + 1], U',') && t[m.last + 2].kind == Token::number) {
+        m.fraction = encode(t[m.last + 2].text);
+        m.last += 2;
+      } else if (m.last + 2 < n && isPunct(t[m.last + 1], U'-') && t[m.last + 2].kind == Token::word) {
+        static const std::set<std::string> kSuffixes = {"й", "ый", "ой", "ий", "я", "ая", "ю", "ую", "е", "ое",
+                                                        "ее", "го", "ого", "му", "ому", "м", "ом", "ым", "х", "ых",
+                                                        "ми", "ыми"};
+        std::string s = lowerOf(t[m.last + 2]);
+        if (kSuffixes.count(s)) m.suffix = s, m.last += 2;
+      }
+    }
+    int before = prevSolid(t, k);
+    std::string w = wordAt(before);
+    if (isPreposition(w) || w == "по") m.prep = w, m.prepToken = before;
+    return m;
+  };
+
   for (int i = 0; i < n; ++i) {
     if (t[i].done) continue;
-    int roman = t[i].kind == Token::word ? romanValue(encode(t[i].text)) : 0;
-    if (t[i].kind != Token::number && roman == 0) continue;
-    NumberGroup g;
-    g.roman = roman != 0;
-    auto valueOf = [&](int k) -> long {
-      if (g.roman) return romanValue(encode(t[k].text));
-      if (t[k].text.size() > 12) throw BadInput("number too long: " + encode(t[k].text));
-      return std::stol(encode(t[k].text));
+    const bool roman = romanAt(i) > 0;
+    if (t[i].kind != Token::number && !roman) continue;
+    std::vector<Numeral> group{readNumeral(i, roman)};
+    bool dashRange = false;
+    // A range: "V–IV", "73–71", or "с 509 по 27", "от 3 до 5".
+    for (;;) {
+      int next = nextSolid(t, group.back().last);
+      if (next >= 0 && isDash(t[next]) && isNumberAt(nextSolid(t, next), roman) && group.back().suffix.empty()) {
+        int k = nextSolid(t, next);
+        Numeral m = readNumeral(k, roman);
+        m.prep = group.back().prep, m.prepToken = -1;
+        t[next].out = ",", t[next].done = true;  // "пятом, четвёртом веках": a short pause
+        group.push_back(m);
+        dashRange = true;
+        continue;
+      }
+      std::string w = wordAt(next);
+      if ((w == "по" || w == "до") && isNumberAt(nextSolid(t, next), roman) && group.size() == 1 &&
+          !group[0].prep.empty() && group[0].prep != "по" && group[0].prep != "до") {
+        group.push_back(readNumeral(nextSolid(t, next), roman));
+        continue;
+      }
+      break;
+    }
+    const Numeral& lastNum = group.back();
+    const int beforeFirst = group[0].prepToken >= 0 ? prevSolid(t, group[0].prepToken) : prevSolid(t, group[0].token);
+    const std::string governing = wordAt(group[0].prepToken >= 0 ? -1 : beforeFirst);
+    NounAfter noun = nounAt(t, nextSolid(t, lastNum.last), roman);
+    // An era after the date ("до н. э.", "н. э.") makes "год" a date.
+    bool era = false;
+    {
+      int k = noun.found() ? nextSolid(t, noun.last) : nextSolid(t, lastNum.last);
+      std::string w = wordAt(k);
+      if (w == "до") w = wordAt(nextSolid(t, k));
+      era = w == "н" || w == "нашей";
+    }
+    const bool range = group.size() > 1;
+    auto ownCase = [&](const Numeral& m, bool ordinalWord) -> std::optional<Case> {
+      if (m.prep.empty()) return std::nullopt;
+      if (m.prep == "по") return ordinalWord || countOf(m.value) != Count::one ? Case::acc : Case::dat;
+      return caseAfter(m.prep);
     };
-    g.tokens.push_back(i);
-    g.values.push_back(valueOf(i));
-    g.last = i;
-    int dash = nextSolid(t, i);
-    if (dash >= 0 && isDash(t[dash])) {
-      int second = nextSolid(t, dash);
-      bool sameKind = second >= 0 && (g.roman ? t[second].kind == Token::word && romanValue(encode(t[second].text))
-                                              : t[second].kind == Token::number);
-      if (sameKind) {
-        g.tokens.push_back(second);
-        g.values.push_back(valueOf(second));
-        g.last = second;
-        t[dash].out = ",";  // "пятом, четвёртом веках": a short pause between the two
-        t[dash].done = true;
-      }
-    }
-    int before = prevSolid(t, g.tokens[0]);
-    std::string prep = before >= 0 && t[before].kind == Token::word ? lowerOf(t[before]) : std::string();
-    NounAfter noun = nounAt(t, nextSolid(t, g.last), g.roman);
+    const bool afterSentenceStart = beforeFirst < 0 || isSentenceEnd(t[beforeFirst]) ||
+                                    (t[beforeFirst].kind == Token::punct && !isDash(t[beforeFirst]));
 
-    std::vector<std::string> words;
-    if (noun.noun) {
-      Case c;
-      if (noun.c) {
-        c = *noun.c;
-        if (c == Case::dat && !noun.plural && noun.noun != &kMillennium) {
-          // "году", "веку": dative after "к"/"по", else prepositional ("в 1879 году").
-          auto pc = caseAfter(prep);
-          c = pc && *pc == Case::dat ? Case::dat : Case::prep;
+    std::vector<std::string> words(group.size());
+    Case nounCase = Case::nom;
+    bool nounPlural = false;
+
+    // --- A ruler's numeral, or a Roman numeral that counts ("Законы XII таблиц").
+    const bool nameBefore = roman && beforeFirst >= 0 && t[beforeFirst].kind == Token::word &&
+                            isUpper(t[beforeFirst].text[0]) && romanAt(beforeFirst) == 0 && group[0].prep.empty();
+    const bool countedByRoman = roman && !noun.table && noun.found() && !noun.abbreviation &&
+                                (endsWith(noun.word, "иц") || endsWith(noun.word, "ов") || endsWith(noun.word, "ев") ||
+                                 endsWith(noun.word, "ей") || !noun.forms.empty());
+    if (countedByRoman) {
+      Case c = noun.forms.empty() ? Case::gen : noun.forms[0].second;
+      for (size_t k = 0; k < group.size(); ++k) words[k] = cardinal(group[k].value, c);
+    } else if (roman && !noun.table && nameBefore) {
+      NameForm f = nameForm(lowerOf(t[beforeFirst]));
+      for (size_t k = 0; k < group.size(); ++k)
+        words[k] = f.plural ? ordinalPlural(group[k].value, f.c) : ordinal(group[k].value, f.c, f.g);
+    } else if (roman && !noun.table) {
+      if (group.size() == 1 && group[0].value == 1 && t[i].text == U"I" && beforeFirst < 0) {
+        words[0] = "один";
+      } else {
+        for (size_t k = 0; k < group.size(); ++k) {
+          Case c = ownCase(group[k], true).value_or(Case::nom);
+          words[k] = ordinal(group[k].value, c);
+        }
+      }
+    } else if (noun.table) {
+      // --- Years, centuries, millennia: an ordinal names one, a cardinal counts them.
+      const Count count = countOf(lastNum.value);
+      bool ordinalNoun = roman || !lastNum.suffix.empty() || noun.abbreviation;
+      const bool directContext = (group[0].prep.empty() && !governsGenitive(governing)) || group[0].prep == "за" ||
+                                 group[0].prep == "через" || group[0].prep == "на" || group[0].prep == "в" ||
+                                 group[0].prep == "во" || group[0].prep == "про";
+      if (!ordinalNoun && !noun.lets) {
+        if (noun.only(true) && !range) {
+          ordinalNoun = false;  // "более 2 веков"
+        } else if (noun.can(false, Case::nom) && !range) {
+          ordinalNoun = !(noun.table == &kYear && count == Count::one && lastNum.value < 1000 && !era);
+        } else if (noun.can(false, Case::gen) && !range) {
+          // "3 года", "2 века": a count; "до 1902 года", "в конце 2 века": a date.
+          ordinalNoun = !(count == Count::few && directContext && !(noun.table == &kYear && lastNum.value >= 1000));
+        } else {
+          ordinalNoun = true;
+        }
+      }
+      if (ordinalNoun) {
+        // The case: the written noun's own, else the preposition's, else a governing noun's.
+        std::optional<Case> c;
+        bool plural = dashRange || noun.pluralAbbreviation;
+        if (!noun.abbreviation) {
+          auto pc = ownCase(lastNum, true);
+          if (lastNum.prep == "по") pc = Case::dat;  // "по 1879 году"
+          if (auto o = noun.obliqueCase(pc)) {
+            c = o;
+          } else if (noun.can(false, Case::gen) && (!range || !noun.can(true, Case::nom))) {
+            c = Case::gen;
+          } else {
+            c = ownCase(lastNum, true);
+            if (!c) c = Case::nom;
+          }
+          // "в 241 год": the written noun's form wins over the preposition's usual case.
+          if (!noun.can(false, *c) && !noun.can(true, *c))
+            c = noun.can(false, Case::acc) || noun.can(true, Case::acc) ? Case::acc : noun.forms[0].second;
+          plural = noun.only(true) || (dashRange && !noun.can(false, *c)) || (dashRange && c != Case::gen);
+          if (!noun.can(plural, *c) && noun.can(!plural, *c)) plural = !plural;
+        } else {
+          c = ownCase(lastNum, true);
+          if (!c && !lastNum.suffix.empty()) c = Case::nom;
+          if (!c) {
+            if (governsGenitive(governing)) c = Case::gen;
+            else if (afterSentenceStart) c = Case::nom;
+            else
+              throw BadInput("cannot tell the case of \"" + encode(t[lastNum.token].text) + " " + noun.word +
+                             ".\" here: write the word out (" + noun.table->singular[0] + ", " +
+                             noun.table->singular[1] + ", " + noun.table->singular[5] + ")");
+          }
+        }
+        nounCase = *c, nounPlural = plural;
+        for (size_t k = 0; k < group.size(); ++k) {
+          Case own = nounCase;
+          if (k + 1 < group.size() && !dashRange) own = ownCase(group[k], true).value_or(nounCase);
+          // "в 60-х годах": a decade's suffix says the ordinal is plural.
+          const std::string& sfx = group[k].suffix;
+          const bool pluralOrdinal = nounPlural && (sfx == "х" || sfx == "ых" || sfx == "е" || sfx == "ые" ||
+                                                    sfx == "м" || sfx == "ым" || sfx == "ми" || sfx == "ыми");
+          words[k] = pluralOrdinal ? ordinalPlural(group[k].value, own) : ordinal(group[k].value, own, noun.table->gender);
         }
       } else {
-        c = caseAfter(prep).value_or(Case::nom);
+        Case c = Case::nom;
+        if (auto o = noun.obliqueCase()) c = *o;
+        else if (auto pc = ownCase(lastNum, false)) c = *pc == Case::prep ? Case::acc : *pc;
+        else if (governsGenitive(governing)) c = Case::gen;
+        if ((c == Case::nom || c == Case::acc) && noun.only(true) && count != Count::many) c = Case::gen;  // "33 лет"
+        for (size_t k = 0; k < group.size(); ++k) {
+          Case own = c;
+          if (k + 1 < group.size() && !dashRange) own = ownCase(group[k], false).value_or(c);
+          words[k] = group[k].fraction.empty() ? cardinal(group[k].value, own, noun.table->gender)
+                                               : decimalWords(group[k], own, noun.table->gender);
+        }
       }
-      for (long v : g.values) words.push_back(ordinal(v, c, noun.noun->gender));
+      if (!noun.abbreviation) t[noun.first].numeral = true;
       if (noun.abbreviation) {
-        bool plural = noun.plural || g.values.size() > 1;
-        std::string spoken = (plural ? noun.noun->plural : noun.noun->singular)[idx(c)];
+        t[noun.first].out = (nounPlural ? noun.table->plural : noun.table->singular)[idx(nounCase)];
+        t[noun.first].done = true, t[noun.first].abbrev = true;
         if (noun.last != noun.first) {
-          t[noun.last].done = true;
-          t[noun.last].out = sentenceEndsAfter(t, noun.last) ? "." : "";
+          t[noun.last].abbrev = true, t[noun.last].done = true;
+          t[noun.last].out = dotEndsSentence(t, noun.last, group[0].prepToken >= 0 ? group[0].prepToken : group[0].token) ? "." : "";
         }
-        t[noun.first].out = spoken;
-        t[noun.first].done = true;
       }
-    } else if (g.roman) {
-      if (before >= 0 && t[before].kind == Token::word && isUpper(t[before].text[0]) &&
-          romanValue(encode(t[before].text)) == 0) {
-        Case c = nameCase(lowerOf(t[before]));
-        for (long v : g.values) words.push_back(ordinal(v, c));
-      } else if (g.values[0] == 1 && g.values.size() == 1 && t[i].text == U"I" && before < 0) {
-        words.push_back("один");
-      } else {
-        for (long v : g.values) words.push_back(ordinal(v, Case::nom));
-      }
-    } else {
+    } else if (!lastNum.suffix.empty()) {
+      // --- "1-й", "2-го", "60-х" before a word the rules do not know: the suffix tells.
+      const std::string& s = lastNum.suffix;
+      auto pc = ownCase(lastNum, true);
+      bool plural = s == "х" || s == "ых" || s == "ми" || s == "ыми" || (s == "е" && noun.found() && endsWith(noun.word, "ы"));
+      Gender g = Gender::masc;
       Case c = Case::nom;
-      if (auto pc = caseAfter(prep); pc && *pc != Case::prep) c = *pc;
-      if (prep == "о" || prep == "об" || prep == "при") c = Case::prep;
-      // Counted abbreviations after the number: "5 км", "2 млн".
-      int after = nextSolid(t, g.last);
-      const CountedNoun* counted = nullptr;
-      if (after >= 0 && t[after].kind == Token::word) {
-        std::string w = lowerOf(t[after]);
-        if (w == "км") counted = &kKilometre;
-        if (w == "млн") counted = &kMillion;
-        if (w == "млрд") counted = &kBillion;
-        if (w == "тыс") counted = &kThousand;
+      if (s == "я" || s == "ая") g = Gender::fem, c = Case::nom;
+      else if (s == "ю" || s == "ую") g = Gender::fem, c = Case::acc;
+      else if (s == "е" || s == "ое" || s == "ее") g = Gender::neut, c = Case::nom;
+      else if (s == "го" || s == "ого") c = Case::gen;
+      else if (s == "му" || s == "ому") c = Case::dat;
+      else if (s == "й" || s == "ый" || s == "ой" || s == "ий") {
+        if (pc) g = Gender::fem, c = *pc == Case::acc ? Case::prep : *pc;
+      } else if (s == "м" || s == "ом" || s == "ым") {
+        if (pc == Case::dat || (pc == Case::acc && lastNum.prep == "по")) plural = true, c = Case::dat;
+        else if (pc == Case::prep) c = Case::prep;
+        else c = Case::ins;
+      } else if (s == "х" || s == "ых") {
+        c = pc == Case::prep ? Case::prep : Case::gen;
+      } else if (s == "ми" || s == "ыми") {
+        c = Case::ins;
       }
-      Gender gender = counted == &kThousand ? Gender::fem : Gender::masc;
-      for (long v : g.values) words.push_back(cardinal(v, c, gender));
-      if (counted) {
-        t[after].out = countedForm(g.values.back(), c, *counted);
-        t[after].done = true;
-        int dot = after + 1;
-        if (dot < n && isPunct(t[dot], U'.') && counted == &kThousand) {
-          t[dot].out = sentenceEndsAfter(t, dot) ? "." : "";
-          t[dot].done = true;
+      for (size_t k = 0; k < group.size(); ++k) words[k] = plural ? ordinalPlural(group[k].value, c) : ordinal(group[k].value, c, g);
+    } else {
+      // --- A count of anything else: the case from the noun's ending, the preposition or a
+      // governing noun; the gender of "один", "два" from the noun.
+      Case c = Case::nom;
+      const Count count = countOf(lastNum.value);
+      if (auto o = noun.obliqueCase()) {
+        c = *o;
+      } else if (auto pc = ownCase(lastNum, false)) {
+        c = *pc;
+        // After "в", "на" a count is accusative ("на 2 года"), unless one thing is named in the
+        // prepositional ("в 1 городе"), whose gender the ending cannot tell.
+        const bool named = count == Count::one && (endsWith(noun.word, "е") || endsWith(noun.word, "и"));
+        if (c == Case::prep && (lastNum.prep == "в" || lastNum.prep == "во" || lastNum.prep == "на") && !named)
+          c = Case::acc;
+      } else if (governsGenitive(governing)) {
+        c = Case::gen;
+      }
+      Gender g = noun.genderKnown ? noun.gender : Gender::masc;
+      if (!noun.genderKnown && noun.found() && (count != Count::many || !lastNum.fraction.empty())) {
+        auto guessed = genderOf(noun.word, lastNum.fraction.empty() ? count : Count::few, c);
+        if (!guessed && (count == Count::one || (count == Count::few && (c == Case::nom || c == Case::acc))))
+          throw BadInput("cannot tell the gender of \"" + noun.word + "\" after " + std::to_string(lastNum.value) +
+                         ": write the number in words");
+        if (guessed) g = *guessed;
+      }
+      for (size_t k = 0; k < group.size(); ++k) {
+        Case own = c;
+        if (k + 1 < group.size() && !dashRange) own = ownCase(group[k], false).value_or(c);
+        words[k] = group[k].fraction.empty() ? cardinal(group[k].value, own, g) : decimalWords(group[k], own, g);
+      }
+      if (noun.counted) {
+        // The abbreviation said in the count's form; after a fraction, "два с половиной миллиона".
+        std::string spoken;
+        if (!lastNum.fraction.empty())
+          spoken = (c == Case::nom || c == Case::acc || lastNum.fraction != "5") ? noun.counted->singular[idx(Case::gen)]
+                                                                                  : noun.counted->plural[idx(c)];
+        else
+          spoken = countedForm(lastNum.value, c, *noun.counted);
+        t[noun.first].out = spoken, t[noun.first].done = true, t[noun.first].abbrev = true;
+        if (noun.last != noun.first) {
+          t[noun.last].abbrev = true, t[noun.last].done = true;
+          t[noun.last].out = dotEndsSentence(t, noun.last, i) ? "." : "";
+        }
+        // A unit after a scale is counted by the scale: "6 тыс. км" -> "шесть тысяч километров".
+        if (noun.scale) {
+          NounAfter unit = nounAt(t, nextSolid(t, noun.last), false);
+          if (unit.counted && !unit.scale) {
+            std::string form = c == Case::nom || c == Case::acc ? unit.counted->plural[idx(Case::gen)] : unit.counted->plural[idx(c)];
+            t[unit.first].out = form, t[unit.first].done = true, t[unit.first].abbrev = true;
+          }
         }
       }
     }
-    for (size_t k = 0; k < g.tokens.size(); ++k) {
-      t[g.tokens[k]].out = words[k];
-      t[g.tokens[k]].done = true;
+    for (size_t k = 0; k < group.size(); ++k) {
+      const Numeral& m = group[k];
+      t[m.token].out = words[k];
+      t[m.token].done = true, t[m.token].numeral = true;
+      for (int j = m.token + 1; j <= m.last; ++j) t[j].out = "", t[j].done = true, t[j].numeral = true;
     }
   }
 }
@@ -769,9 +1157,10 @@ void sayAbbreviations(std::vector<Token>& t) {
           for (int k = i + 1; k < second + 1; ++k) t[k].out = "", t[k].done = true;
           t[second].out = "";
           t[second].done = true;
-          t[second + 1].out = sentenceEndsAfter(t, second + 1) ? "." : "";
+          t[second + 1].out = dotEndsSentence(t, second + 1, i) ? "." : "";
           t[second + 1].done = true;
           t[i].done = true;
+          for (int k = i; k <= second + 1; ++k) t[k].abbrev = true;
           matched = true;
           break;
         }
@@ -782,8 +1171,9 @@ void sayAbbreviations(std::vector<Token>& t) {
     if (it != kSingle.end()) {
       t[i].out = it->second;
       t[i].done = true;
-      t[dot1].out = sentenceEndsAfter(t, dot1) ? "." : "";
+      t[dot1].out = dotEndsSentence(t, dot1, i) ? "." : "";
       t[dot1].done = true;
+      t[i].abbrev = t[dot1].abbrev = true;
     }
   }
 }

@@ -49,6 +49,7 @@ TEST(ReadingsLint, FindsUnmarkedHomographsAndWhatCannotBeSaid) {
       {"Кое-где стояли Дома-то.", "level1 text.txt:4: \"Дома\" is read two ways"},
       {"Это было в Х веке.", "level1 text.txt:4: the reading cannot say this right"},
       {"Это было в X веке.", nullptr},
+      {"Так началось V в. до н. э.", "level1 text.txt:4: the reading cannot say this right: cannot tell the case"},
       {"Слово Homo.", "level1 text.txt:4: the reading cannot say this right: cannot speak the Latin word \"Homo\""},
       {"Ду\u0301\u0301ша.", "level1 text.txt:4: the reading cannot say this right"},
   };

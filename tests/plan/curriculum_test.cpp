@@ -159,10 +159,10 @@ TEST(Curriculum, WrittenLevelsFollowThePlan) {
     const json& l = planned[name];
     auto text = level_text::parseFile(dir.path() / "text.txt");
     ++written;
-    EXPECT_EQ(text.title, l.at("title"));
+    EXPECT_EQ(level_text::withoutStressMarks(text.title), l.at("title"));  // marks are for the readings
     ASSERT_EQ(text.scrolls.size(), l.at("topics").size());
     for (size_t k = 0; k < text.scrolls.size(); ++k) {
-      EXPECT_EQ(text.scrolls[k].title, l.at("topics")[k]);
+      EXPECT_EQ(level_text::withoutStressMarks(text.scrolls[k].title), l.at("topics")[k]);
       std::istringstream words(text.scrolls[k].text);
       size_t count = std::distance(std::istream_iterator<std::string>(words), std::istream_iterator<std::string>());
       EXPECT_GE(count, 30u) << text.scrolls[k].title;
