@@ -144,7 +144,7 @@ TEST(Curriculum, AboutTenTopicsALevelAndNoTopicTwice) {
 }
 
 // Each written level follows its plan: the planned title, one scroll a topic in the planned order,
-// scrolls short enough to read and an exam of at least eight questions with four options each.
+// scrolls short enough to read and an exam of four-option questions, one a scroll in an ordinary level.
 TEST(Curriculum, WrittenLevelsFollowThePlan) {
   std::map<std::string, json> planned;
   for (const auto& l : plan().at("levels")) planned["level" + l.at("number").dump()] = l;
@@ -159,16 +159,21 @@ TEST(Curriculum, WrittenLevelsFollowThePlan) {
     const json& l = planned[name];
     auto text = level_text::parseFile(dir.path() / "text.txt");
     ++written;
-    EXPECT_EQ(text.title, l.at("title"));
+    EXPECT_EQ(level_text::withoutStressMarks(text.title), l.at("title"));
     ASSERT_EQ(text.scrolls.size(), l.at("topics").size());
     for (size_t k = 0; k < text.scrolls.size(); ++k) {
-      EXPECT_EQ(text.scrolls[k].title, l.at("topics")[k]);
+      EXPECT_EQ(level_text::withoutStressMarks(text.scrolls[k].title), l.at("topics")[k]);
       std::istringstream words(text.scrolls[k].text);
       size_t count = std::distance(std::istream_iterator<std::string>(words), std::istream_iterator<std::string>());
       EXPECT_GE(count, 30u) << text.scrolls[k].title;
       EXPECT_LE(count, 130u) << text.scrolls[k].title;
     }
     EXPECT_GE(text.questions.size(), 8u);
+    // An ordinary level asks one question for each scroll; a boss level's exam is drawn from the
+    // chapter's other levels, so its own questions only stand in when those cannot be read.
+    if (l.at("type") != "boss") {
+      EXPECT_EQ(text.questions.size(), text.scrolls.size());
+    }
     for (const auto& q : text.questions) EXPECT_EQ(q.options.size(), 4u) << q.text;
   }
   EXPECT_GE(written, 5);
