@@ -747,6 +747,40 @@ std::vector<Finding> lintLevel(const std::string& name, const std::string& text,
   return Checker(name, content).run(text);
 }
 
+// A boss level's exam is ten questions drawn from its chapter's ordinary levels; its own questions
+// are never asked. A boss level built beside fewer than ten such questions gets a short exam.
+static void checkBossExams(const std::vector<std::pair<std::string, std::string>>& nameAndText, std::vector<Finding>& out) {
+  std::map<std::string, size_t> questions;
+  for (const auto& [name, text] : nameAndText) {
+    JsonValue doc;
+    try {
+      doc = JsonValue::parse(text);
+    } catch (...) {
+      continue;  // reported by the level's own check
+    }
+    if (doc.is_object() && doc.contains("questions") && doc["questions"].is_array())
+      questions[name] = doc["questions"].size();
+    else
+      questions[name] = 0;
+  }
+  for (const ChapterInfo& chapter : level_data::gameChapters()) {
+    for (const LevelInfo& boss : chapter.levels) {
+      const std::string bossName = "level" + std::to_string(boss.number);
+      if (boss.type != LevelType::boss || !questions.count(bossName)) continue;
+      size_t pool = 0;
+      for (const LevelInfo& l : chapter.levels)
+        if (l.type != LevelType::boss && questions.count("level" + std::to_string(l.number)))
+          pool += questions["level" + std::to_string(l.number)];
+      if (pool < 10)
+        out.push_back({bossName, "questions",
+                       "the boss exam draws ten questions from the chapter's ordinary levels, which hold only " +
+                           std::to_string(pool) +
+                           ": a boss level's own questions are never asked, so every must-know topic belongs in "
+                           "an ordinary level's scrolls and exam"});
+    }
+  }
+}
+
 std::vector<Finding> lintAcross(const std::vector<std::pair<std::string, std::string>>& nameAndText) {
   std::vector<Finding> out;
   std::map<std::string, std::string> owner;
@@ -767,6 +801,7 @@ std::vector<Finding> lintAcross(const std::vector<std::pair<std::string, std::st
                                                         " (progress would count one scroll for both)"});
     }
   }
+  checkBossExams(nameAndText, out);
   return out;
 }
 

@@ -1,6 +1,7 @@
 // Every level file the build made, main or side level, is finished by the automatic player through
 // the real world step: all scrolls and artefacts, the boss, the exam and the exit. Once with exact
-// timing and with sloppy hands: each key press and release shifted at random by up to ±100 ms.
+// timing and with sloppy hands: each key press and release shifted at random by up to ±100 ms. A boss
+// is fought inside its arena; strikes at it from outside the arena do it no harm.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -85,6 +86,7 @@ class LevelPlayTest : public testing::LoopTest, public ::testing::WithParamInter
     options.jitterMs = hands.jitterMs;
     options.seed = hands.seed;
     options.advanceClock = [this](double ms) { advanceMs(ms); };
+    hasBoss = state->mammoth != nullptr;
     auto result = testing::autoplay(*state, options);
     engine::loop().runUntilIdle();
     state.reset();
@@ -92,6 +94,7 @@ class LevelPlayTest : public testing::LoopTest, public ::testing::WithParamInter
   }
 
   testing::TempHome home;
+  bool hasBoss = false;
 };
 
 TEST_P(LevelPlayTest, FinishedByTheAutomaticPlayer) {
@@ -105,6 +108,11 @@ TEST_P(LevelPlayTest, FinishedByTheAutomaticPlayer) {
     SCOPED_TRACE(std::string(h.name) + " hands, seed " + std::to_string(h.seed));
     const auto r = play(h);
     EXPECT_TRUE(r.finished) << GetParam() << ": " << r.report;
+    // The boss is fought inside its arena: strikes from the safe place outside it do no harm.
+    EXPECT_FALSE(r.bossHurtFromOutside) << GetParam() << ": " << r.report;
+    if (hasBoss && h.jitterMs == 0) {
+      EXPECT_GT(r.outsideStrikes, 0) << GetParam() << ": the boss check struck from outside";
+    }
   }
 }
 

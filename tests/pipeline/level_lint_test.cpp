@@ -257,6 +257,29 @@ TEST(LevelLint, ScrollIdsAreUniqueAcrossLevels) {
   ASSERT_EQ(all(found), "level2 scrolls \"1-2\": scroll id also used by level1 (progress would count one scroll for both)\n");
 }
 
+// A boss exam is drawn from its chapter's ordinary levels: built beside too few of their
+// questions, the boss level is named; other chapters and enough questions pass.
+TEST(LevelLint, BossExamNeedsTenQuestionsFromItsChapter) {
+  auto asking = [](int n) {
+    std::string list;
+    for (int i = 0; i < n; ++i)
+      list += std::string(i ? ", " : "") + R"({"text": "q", "options": ["a", "b"], "correct": 0})";
+    return R"({"questions": [)" + list + "]}";
+  };
+  const struct {
+    std::vector<std::pair<std::string, std::string>> files;
+    std::string expected;
+  } cases[] = {
+      {{{"level1", asking(4)}, {"level2", asking(3)}, {"level5", asking(10)}, {"level6", asking(10)}},
+       "level5 questions: the boss exam draws ten questions from the chapter's ordinary levels, which hold only 7: "
+       "a boss level's own questions are never asked, so every must-know topic belongs in an ordinary level's "
+       "scrolls and exam\n"},
+      {{{"level1", asking(4)}, {"level4", asking(6)}, {"level5", asking(0)}}, ""},
+      {{{"level1", asking(1)}, {"level2", asking(1)}}, ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(all(level_lint::lintAcross(c.files)), c.expected);
+}
+
 // The game's own titles must pass the same measure; a longer title shrinks more.
 TEST(LevelLint, BuiltInTitlesFitTheBar) {
   for (const ChapterInfo& chapter : level_data::gameChapters())

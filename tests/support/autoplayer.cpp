@@ -130,7 +130,7 @@ class Planner {
     double tx;
     Pickup* pickup = nextPickup();
     if (gs::bossAlive(g_)) {
-      tx = bossSpot();
+      tx = stepIn() ? insideSpot() : outsideSpot();
       target = "boss";
       if (std::abs(tx - cx_) < 12 * s_) return fightBoss();
     } else if (pickup) {
@@ -425,11 +425,22 @@ class Planner {
 
   // ---- the boss ----
 
-  // Just outside the arena's left end, where the strike reaches a boss at that end and its body
-  // cannot touch the player.
-  double bossSpot() const {
+  // The boss is fought inside its arena. The player waits just outside the arena's left end, where
+  // the body of a boss stopped at that end cannot touch it (and where a strike does it no harm),
+  // steps in behind the boss while it walks away, strikes its back, and steps out before it charges.
+  double outsideSpot() const {
     const double spotPx = std::max(g_.playerStartX + 2 * s_, g_.mammoth->arenaLeft - 110 * s_);
     return spotPx + g_.scaledSpriteW / 2;
+  }
+  double insideSpot() const { return g_.mammoth->arenaLeft + 24 * s_; }
+
+  // The boss walks away from the arena's left end, clear of where the player will stand, and is
+  // not about to charge (a charger charges every 4 s of walking).
+  bool stepIn() const {
+    const GMammoth& m = *g_.mammoth;
+    if (m.state != MammothState::idle || !m.facingRight || m.idleTimer > 3) return false;
+    const double bodyRight = insideSpot() + g_.scaledCollisionW / 2;
+    return m.x > bodyRight + 30 * s_ + slop_;
   }
 
   void fightBoss() {
@@ -441,9 +452,16 @@ class Planner {
     const GMammoth& m = *g_.mammoth;
     const double reachLeft = g_.px + g_.scaledSpriteW, reachRight = reachLeft + 90 * s_;
     const bool inReach = m.x < reachRight - 10 * s_ && m.x + m.boxW() > reachLeft;
-    if (inReach && !g_.isAttacking && !keys_.pending(LogicalKey::space)) keys_.tap(LogicalKey::space, now_, 0.1);
+    if (inReach && !g_.isAttacking && !keys_.pending(LogicalKey::space)) {
+      keys_.tap(LogicalKey::space, now_, 0.1);
+      if (!gs::playerInArena(g_)) ++outsideStrikes;
+    }
   }
 
+ public:
+  int outsideStrikes = 0;  // strikes at a boss in reach, made from outside its arena
+
+ private:
   GameEngineState& g_;
   KeyScheduler& keys_;
   double latency_, s_ = 1, speed_ = 0, jump_ = 0, slop_ = 0;
@@ -477,6 +495,7 @@ AutoplayResult autoplay(GameEngineState& g, const AutoplayOptions& o) {
   int64_t elapsed = g.lastTickElapsed;
   bool wasDying = false;
   int lastHp = g.hp;
+  int lastBossHp = g.mammoth ? g.mammoth->hp : 0, progressBossHp = lastBossHp;
   double lastProgressAt = 0, bestX = g.px, prevPx = g.px;
   int lastCollected = -1;
 
@@ -524,6 +543,11 @@ AutoplayResult autoplay(GameEngineState& g, const AutoplayOptions& o) {
       note("hit");
     }
     lastHp = g.hp;
+    if (g.mammoth && g.mammoth->hp < lastBossHp && !gs::playerInArena(g)) {
+      r.bossHurtFromOutside = true;
+      note("boss hurt from outside its arena");
+    }
+    if (g.mammoth) lastBossHp = g.mammoth->hp;
     if (now > 1 && !g.playerDying && !dyingBefore && g.px == g.playerStartX && prevPx > g.playerStartX + 100 * g.worldScale) {
       // Put back at the start without a death: fell out of the world.
       ++r.restarts;
@@ -533,7 +557,10 @@ AutoplayResult autoplay(GameEngineState& g, const AutoplayOptions& o) {
 
     const int collected = g.scrollsGot + int(std::count_if(g.artifacts.begin(), g.artifacts.end(),
                                                            [](const auto& a) { return a->collected; }));
-    if (collected != lastCollected || g.px > bestX + 40 * g.worldScale || g.examOpen) {
+    // A blow to the boss is progress too: the fight goes back and forth at the arena's wall.
+    const int bossHp = g.mammoth ? g.mammoth->hp : 0;
+    if (collected != lastCollected || g.px > bestX + 40 * g.worldScale || g.examOpen || bossHp != progressBossHp) {
+      progressBossHp = bossHp;
       lastCollected = collected;
       bestX = std::max(bestX, g.px);
       lastProgressAt = now;
@@ -545,6 +572,7 @@ AutoplayResult autoplay(GameEngineState& g, const AutoplayOptions& o) {
 
   r.simSeconds = now;
   r.finished = g.levelFinished;
+  r.outsideStrikes = planner.outsideStrikes;
   for (const auto& u : planner.unreachable) r.events.push_back("could not pick up " + u);
   if (!planner.unreachable.empty()) r.finished = false;
   std::ostringstream report;

@@ -34,6 +34,10 @@ struct AutoplayResult {
   int deaths = 0;
   int restarts = 0;  // falls out of the world
   int hits = 0;
+  // The boss check: strikes made at a boss in reach from outside its arena, and whether the boss
+  // ever lost a hit point while the player stood outside it.
+  int outsideStrikes = 0;
+  bool bossHurtFromOutside = false;
   // Where the player was and what it was after when the run ended unfinished, plus the deaths.
   std::string report;
   std::vector<std::string> events;

@@ -147,6 +147,65 @@ TEST_F(ScrollViewsTest, TabletPlateFillsTheSpaceBelowTheHudBar) {
   EXPECT_NEAR(r.center().y, bar() + (size.height - bar()) / 2, 0.01);
 }
 
+// The source's paragraphs stay apart on the tablet: each starts a line of its own at the left edge,
+// in the picture font as in ordinary type.
+TEST_F(ScrollViewsTest, TabletKeepsTheParagraphsApart) {
+  for (const bool picture : {true, false}) {
+    SCOPED_TRACE(picture ? "picture font" : "ordinary type");
+    ScrollScreen& s = open();
+    if (picture) s.fontPrimal = testFont();
+    s.activeScroll = std::make_shared<GScroll>(0, 0, "1-1", "", "аа\nбб");
+    frame();
+    if (picture) {
+      const auto glyphs = canvas->opsOf("drawImageRect");
+      std::vector<Rect> boxes;
+      for (const RecordedOp* op : glyphs)
+        if (op->image == "atlas") boxes.push_back(op->deviceRect());
+      ASSERT_EQ(boxes.size(), 4u);  // no box for a missing glyph in place of the break
+      EXPECT_NEAR(boxes[2].x, boxes[0].x, 0.01);
+      EXPECT_GT(boxes[2].y, boxes[0].bottom() + 0.2 * boxes[0].h);
+    } else {
+      const RecordedOp* first = canvas->findText("аа");
+      const RecordedOp* second = canvas->findText("бб");
+      ASSERT_NE(first, nullptr);
+      ASSERT_NE(second, nullptr);
+      EXPECT_NEAR(first->deviceRect().x, second->deviceRect().x, 0.01);
+      EXPECT_GT(second->deviceRect().y, first->deviceRect().y);
+    }
+    root->nav.popUntilFirst();
+    frame();
+  }
+}
+
+// A text taller than its space ends above the buttons on a whole line, with a sign that more lies
+// below; scrolled to its end, the sign goes.
+TEST_F(ScrollViewsTest, TabletShowsWholeLinesAndASignWhileTextLiesBelow) {
+  const std::string more = "\uE5CF";
+  std::string longText;
+  for (int i = 0; i < 120; ++i) longText += i % 9 == 8 ? "абв\n" : "абв ";
+  ScrollScreen& s = open();
+  s.fontPrimal = testFont();
+  s.activeScroll = std::make_shared<GScroll>(0, 0, "1-1", "Тест", longText);
+  frame();
+  ASSERT_GT(plate(s, "#tablet").textMaxOffset, 0);
+  EXPECT_TRUE(drawn(more));
+  int cut = 0;
+  for (const RecordedOp* op : canvas->opsOf("drawImageRect")) {
+    if (op->image != "atlas" || !op->clip) continue;
+    const Rect r = op->deviceRect(), c = *op->clip;
+    const bool inside = r.y >= c.y - 0.5 && r.bottom() <= c.bottom() + 0.5;
+    const bool outside = r.bottom() <= c.y + 0.5 || r.y >= c.bottom() - 0.5;
+    cut += !inside && !outside;
+  }
+  EXPECT_EQ(cut, 0) << "glyphs cut by the bottom of the text's space";
+  plate(s, "#tablet").textOffset = plate(s, "#tablet").textMaxOffset;
+  frame();
+  EXPECT_FALSE(drawn(more));
+  s.activeScroll = scroll("1-2", "Коротко");
+  frame();
+  EXPECT_FALSE(drawn(more));
+}
+
 TEST_F(ScrollViewsTest, CloseButtonClearsTheTabletAndStopsTheVoice) {
   ScrollScreen& s = open();
   s.activeScroll = scroll("1-1", "Заголовок");

@@ -119,6 +119,34 @@ TEST_F(CombatTest, StrikeKillsExactlyTheEnemiesInReachOnce) {
   }
 }
 
+// A strike harms the boss only from inside its arena: standing outside its wall, where the boss's
+// body cannot reach the player, the club touches it without harm.
+TEST_F(CombatTest, StrikeHarmsTheBossOnlyFromInsideItsArena) {
+  // Player sprite box 400..480 (centre 440); strike box 480..570 facing right.
+  const struct {
+    const char* what;
+    double arenaLeft;
+    bool harmed;
+  } cases[] = {
+      {"player inside the arena", 420, true},
+      {"player's centre on the wall", 440, true},
+      {"player just outside the wall", 460, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto b = std::make_shared<GMammoth>();
+    b->arenaLeft = c.arenaLeft;
+    b->arenaRight = 2000;
+    b->x = 500;
+    b->y = kGround - 100;
+    g.mammoth = b;
+    game_screen::startAttack(g, false);
+    attackToEnd();
+    EXPECT_EQ(b->hp, c.harmed ? 6 : 7);
+  }
+  g.mammoth.reset();
+}
+
 TEST_F(CombatTest, StrikeLandsAtTheHitFrameAndKillsSeveral) {
   g.settings.attackFrames = 8;
   g.settings.attackFrameSec = 0.125;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <vector>
 
 #include "app/screens/game_screen/model/game_engine_state.h"
@@ -318,14 +319,27 @@ void GameEngineState::buildScrollPlate(engine::Frame& frame, const std::shared_p
   if (!row.empty()) rowW += 16 * u * double(row.size() - 1);
   const double upperH = std::max(0.0, area.h - (row.empty() ? 0 : 8 * u + rowH + 16 * u));
 
-  // Upper part: title, text and picture, scrolled when taller than its space.
-  std::optional<PictureFontText> titleFont, bodyFont;
-  std::optional<TextLayout> titleText, bodyText;
+  // Upper part: title, text and picture, scrolled when taller than its space. The text is laid out
+  // paragraph by paragraph (the source's paragraphs are the lines of the scroll's text) with a gap
+  // between them; every line's bottom is kept so the visible part ends under a whole line.
+  std::optional<PictureFontText> titleFont;
+  std::optional<TextLayout> titleText;
+  std::vector<PictureFontText> bodyFont;
+  std::deque<TextLayout> bodyText;  // a deque: layouts are neither copied nor moved
+  std::vector<double> lineBottoms;  // content coordinates, from the top of the title
   double contentH = 0;
+  auto takeFontLines = [&](const PictureFontText& t, double top) {
+    for (const PictureFontText::PlacedGlyph& g : t.layout(area.w).glyphs) lineBottoms.push_back(top + g.box.bottom());
+  };
+  auto takeTextLines = [&](const TextLayout& t, double top) {
+    const int n = std::max(1, t.lineCount());
+    for (int i = 1; i <= n; ++i) lineBottoms.push_back(top + t.size().height * i / n);
+  };
   if (!scroll->title.empty()) {
     if (pictureFont) {
       titleFont.emplace(font, scroll->title, 36 * u * 1.44 * scrollPictureFontScale(),
                         PictureFontText::Alignment::center);
+      takeFontLines(*titleFont, contentH);
       contentH += titleFont->layout(area.w).size.height;
     } else {
       TextStyle s;
@@ -335,24 +349,41 @@ void GameEngineState::buildScrollPlate(engine::Frame& frame, const std::shared_p
       s.color = skin.text;
       titleText.emplace(picture_font::stripAccents(scroll->title), s,
                         engine::TextOptions{area.w, engine::TextAlign::center, 0, false});
+      takeTextLines(*titleText, contentH);
       contentH += titleText->size().height;
     }
     contentH += 24 * u;
   }
-  if (pictureFont) {
-    bodyFont.emplace(font, scroll->text, 1.36 * 28 * u * scrollPictureFontScale(), PictureFontText::Alignment::start);
-    contentH += bodyFont->layout(area.w).size.height;
-  } else {
-    TextStyle s;
-    s.size = 1.5 * 28 * u;
-    s.height = 1.5;
-    s.color = skin.text;
-    bodyText.emplace(picture_font::stripAccents(scroll->text), s,
-                     engine::TextOptions{area.w, engine::TextAlign::left, 0, false});
-    contentH += bodyText->size().height;
+  std::vector<std::string> paragraphs;
+  for (size_t from = 0; from <= scroll->text.size();) {
+    size_t to = scroll->text.find('\n', from);
+    if (to == std::string::npos) to = scroll->text.size();
+    std::string p = scroll->text.substr(from, to - from);
+    if (p.find_first_not_of(" \t\r") != std::string::npos) paragraphs.push_back(std::move(p));
+    from = to + 1;
+  }
+  const double fontH = 1.36 * 28 * u * scrollPictureFontScale();
+  TextStyle bodyStyle;
+  bodyStyle.size = 1.5 * 28 * u;
+  bodyStyle.height = 1.5;
+  bodyStyle.color = skin.text;
+  const double paragraphGap = 0.5 * (pictureFont ? fontH : bodyStyle.size * bodyStyle.height);
+  for (size_t i = 0; i < paragraphs.size(); ++i) {
+    if (i) contentH += paragraphGap;
+    if (pictureFont) {
+      bodyFont.emplace_back(font, paragraphs[i], fontH, PictureFontText::Alignment::start);
+      takeFontLines(bodyFont.back(), contentH);
+      contentH += bodyFont.back().layout(area.w).size.height;
+    } else {
+      bodyText.emplace_back(picture_font::stripAccents(paragraphs[i]), bodyStyle,
+                            engine::TextOptions{area.w, engine::TextAlign::left, 0, false});
+      takeTextLines(bodyText.back(), contentH);
+      contentH += bodyText.back().size().height;
+    }
   }
   engine::ImageRef picture;
   engine::Size pictureSize;
+  double pictureTop = 0;
   if (scroll->image) {
     contentH += 0.7 * 24 * u;
     // The path comes from the level file: only keys inside the asset folder are read.
@@ -360,6 +391,7 @@ void GameEngineState::buildScrollPlate(engine::Frame& frame, const std::shared_p
     if (picture && picture->width() > 0 && picture->height() > 0) {
       const double k = std::min(area.w / picture->width(), 0.45 * area.h / picture->height());
       pictureSize = {picture->width() * k, picture->height() * k};
+      pictureTop = contentH;
       contentH += pictureSize.height;
     }
   }
@@ -380,18 +412,35 @@ void GameEngineState::buildScrollPlate(engine::Frame& frame, const std::shared_p
   };
   at.place(frame, upper, st.text);
 
+  // What shows: down to the last whole line above the buttons, unless the cut falls in the picture.
+  double shownH = upperH;
+  const bool more = st.textOffset < st.textMaxOffset - 0.5;
+  if (more) {
+    const double cut = st.textOffset + upperH;
+    const bool inPicture = pictureSize.height > 0 && cut > pictureTop && cut < pictureTop + pictureSize.height;
+    double best = -1;
+    for (double b : lineBottoms)
+      if (b <= cut + 1e-6 && b > st.textOffset) best = std::max(best, b);
+    if (!inPicture && best > st.textOffset) shownH = best - st.textOffset;
+  }
+  const Rect shown{area.x, area.y, area.w, shownH};
+
   c.save();
-  c.clipRect(upper);
+  c.clipRect(shown);
   double y = area.y - st.textOffset;
   if (titleFont) y += titleFont->paint(c, Point{area.x, y}, area.w).height + 24 * u;
   if (titleText) {
     c.drawText(*titleText, Point{area.x, y});
     y += titleText->size().height + 24 * u;
   }
-  if (bodyFont) y += bodyFont->paint(c, Point{area.x, y}, area.w).height;
-  if (bodyText) {
-    c.drawText(*bodyText, Point{area.x, y});
-    y += bodyText->size().height;
+  for (size_t i = 0; i < bodyFont.size(); ++i) {
+    if (i) y += paragraphGap;
+    y += bodyFont[i].paint(c, Point{area.x, y}, area.w).height;
+  }
+  for (size_t i = 0; i < bodyText.size(); ++i) {
+    if (i) y += paragraphGap;
+    c.drawText(bodyText[i], Point{area.x, y});
+    y += bodyText[i].size().height;
   }
   st.pictureRect = Rect{};
   if (scroll->image) {
@@ -401,7 +450,7 @@ void GameEngineState::buildScrollPlate(engine::Frame& frame, const std::shared_p
       Paint p;
       p.filter = engine::FilterQuality::medium;
       c.drawImage(*picture, local, p);
-      const Rect seen = local.intersect(upper);
+      const Rect seen = local.intersect(shown);
       if (!seen.isEmpty()) {
         st.pictureRect = at.toWindow(seen);
         st.picture.cursor = engine::Cursor::click;
@@ -411,6 +460,18 @@ void GameEngineState::buildScrollPlate(engine::Frame& frame, const std::shared_p
     }
   }
   c.restore();
+
+  // A sign that more text lies below: a downward chevron at the left end of the button row, or in
+  // the text's bottom right corner when the row is full.
+  if (more) {
+    const double sign = 34 * u;
+    const bool roomInRow = !row.empty() && rowW + 16 * u + sign <= area.w;
+    const Point mid = roomInRow ? Point{area.x + sign / 2, area.y + upperH + 8 * u + rowH / 2}
+                                : Point{area.right() - sign / 2, area.y + upperH - sign / 2};
+    c.drawOval(Rect{mid.x - sign / 2, mid.y - sign / 2, sign, sign}, Paint::fill(skin.text.withOpacity(0.18)));
+    TextLayout chevron("\uE5CF", glyphStyle(sign, skin.text));  // Material Icons "expand more"
+    c.drawText(chevron, Point{mid.x - chevron.size().width / 2, mid.y - chevron.size().height / 2});
+  }
 
   // Button row, right-aligned under the text.
   double x = area.right() - rowW;

@@ -92,7 +92,7 @@ void meleeStrike(GameEngineState& g, double d) {
     const bool upright = g.py + g.scaledSpriteH > e->y - 30 * s && g.py < e->y + e->baseH * s;
     if (across && upright) killEnemy(g, *e, d);
   }
-  if (bossAlive(g) && right > g.mammoth->x && left < g.mammoth->x + g.mammoth->boxW()) hitBoss(g);
+  if (bossAlive(g) && playerInArena(g) && right > g.mammoth->x && left < g.mammoth->x + g.mammoth->boxW()) hitBoss(g);
 }
 
 }  // namespace
@@ -199,7 +199,7 @@ StepFlow updatePlayerSpears(GameEngineState& g, StepContext& c) {
       }
     }
     if (!gone && bossAlive(g) && sp->x >= g.mammoth->x && sp->x <= g.mammoth->x + g.mammoth->boxW()) {
-      hitBoss(g);
+      if (playerInArena(g)) hitBoss(g);  // a spear thrown in from outside glances off
       gone = true;
     }
     if (gone) g.playerSpears.erase(g.playerSpears.begin() + static_cast<std::ptrdiff_t>(i));

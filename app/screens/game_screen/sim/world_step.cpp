@@ -171,6 +171,12 @@ double playerCenterX(const GameEngineState& g) { return g.px + g.scaledSpriteW /
 
 bool bossAlive(const GameEngineState& g) { return g.mammoth && !g.mammoth->dead; }
 
+bool playerInArena(const GameEngineState& g) {
+  if (!g.mammoth) return false;
+  const double c = playerCenterX(g);
+  return c >= g.mammoth->arenaLeft && c <= g.mammoth->arenaRight;
+}
+
 ViewBand viewBand(const GameEngineState& g) {
   const double margin = 200 * g.worldScale;
   return {g.camX - margin, g.camX + g.screenW + margin};

@@ -130,6 +130,9 @@ struct PlayerBody {
 PlayerBody playerBody(const GameEngineState& g);
 double playerCenterX(const GameEngineState& g);
 bool bossAlive(const GameEngineState& g);
+// The player's centre lies within the boss's arena: only from there does a strike or spear harm it,
+// so no place outside the arena's walls is a safe spot to fight from.
+bool playerInArena(const GameEngineState& g);
 // World x range of things that count as on screen: camX - 200 s to camX + screenW + 200 s.
 struct ViewBand {
   double left, right;
