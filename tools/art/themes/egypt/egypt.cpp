@@ -274,10 +274,9 @@ void props(const Sink& sink) {
     }
     cairo_restore(cr);
     Rng r(9);
-    for (int k = 0; k < 5; ++k) {
-      const double x = 220 + k * 95 + r.range(-20, 20), y = kSlopeH - r.range(10, 60), w = r.range(40, 70);
-      cairo_rectangle(cr, x, y - w * 0.6, w, w * 0.6);
-      fillStroke(cr, kSandstone, kInk, 3);
+    for (int k = 0; k < 7; ++k) {  // sandstone breaking through the sand
+      const double x = 160 + k * 82 + r.range(-20, 20), y = kSlopeH - r.range(8, 50);
+      rock(cr, r, x, y, r.range(14, 30), r.range(8, 18), kSandstone, kInk);
     }
     sink.save(c, kNames.slope());
   }
@@ -369,7 +368,7 @@ void examSkin(const Sink& sink) {
   Rng r(41);
   parchment(cr, 70, 52, 696, 367, {kLimeLit, kLime, kSandLit, hex(0xB9A478, 0.35), kInk}, r);
   hieroglyphs(cr, 90, 70, 656, 44, r);
-  hieroglyphs(cr, 90, 360, 656, 44, r);
+  hieroglyphs(cr, 90, 372, 656, 40, r);
   for (double x : {120.0, 716.0}) eyeOfHorus(cr, {x, 235}, 70, kPaintBlue);
   sink.save(c, kNames.exam());
 }
@@ -497,9 +496,9 @@ void drawAll(const Sink& sink) {
   flags(sink);
   examSkin(sink);
   scroll(sink);
-  plantRig(sink, art::kPapyrus, {{1.28, 88.71}, {1.28, 85.31}, {0, 86.59}}, 24,
+  plantRig(sink, art::kPapyrus, {{1.28, 88.71}, {1.28, 85.31}, {0, 86.59}}, 64,
            [](cairo_t* cr, int k, int, Pt root, Pt tip) {
-             const Pt lean{tip.x + (k - 1) * 26, tip.y};
+             const Pt lean{tip.x + (k - 1) * 18, tip.y + 12};
              papyrusStalk(cr, root, lean, 7, k == 1 ? kPapyrus : kPapyrusDark, kPapyrusHead);
            },
            "{\"skeleton\": {\"zoom\": 1}}\n");

@@ -122,16 +122,17 @@ void papyrusStalk(cairo_t* cr, Pt root, Pt tip, double width, Rgba stalk, Rgba h
   const Pt d{(tip.x - root.x) / len, (tip.y - root.y) / len}, n{-d.y, d.x};
   const Pt neck{tip.x - d.x * len * 0.16, tip.y - d.y * len * 0.16};
   limb(cr, root, neck, width, stalk, width * 0.25, kInk);
-  // The umbel: a fan of thin rays with tufted ends.
-  for (int k = -6; k <= 6; ++k) {
-    const double a = k * 0.13;
-    const Pt e{neck.x + (d.x * std::cos(a) - n.x * std::sin(a)) * len * 0.2,
-               neck.y + (d.y * std::cos(a) - n.y * std::sin(a)) * len * 0.2};
+  // The umbel: a wide fan of thin rays drooping outward, each ending in a tuft.
+  for (int k = -8; k <= 8; ++k) {
+    const double a = k * 0.09, r = len * 0.24 * (1 - std::abs(k) * 0.025);
+    auto dir = [&](double ang) { return Pt{d.x * std::cos(ang) - n.x * std::sin(ang), d.y * std::cos(ang) - n.y * std::sin(ang)}; };
+    const Pt m = dir(a * 0.8), e = dir(a * 1.25);
+    const Pt mid{neck.x + m.x * r * 0.6, neck.y + m.y * r * 0.6}, end{neck.x + e.x * r, neck.y + e.y * r};
     cairo_move_to(cr, neck.x, neck.y);
-    cairo_line_to(cr, e.x, e.y);
-    strokeColor(cr, mix(head, stalk, std::abs(k) / 10.0), std::max(1.2, width * 0.28));
-    ellipse(cr, e.x, e.y, width * 0.5, width * 0.5);
-    setColor(cr, head);
+    cairo_curve_to(cr, mid.x, mid.y, mid.x, mid.y, end.x, end.y);
+    strokeColor(cr, mix(head, stalk, std::abs(k) / 12.0), std::max(1.0, width * 0.22));
+    ellipse(cr, end.x, end.y, width * 0.55, width * 0.55);
+    setColor(cr, mix(head, stalk, 0.25));
     cairo_fill(cr);
   }
   polygon(cr, {{neck.x + n.x * width, neck.y + n.y * width}, {neck.x - d.x * width * 2.5, neck.y - d.y * width * 2.5},
