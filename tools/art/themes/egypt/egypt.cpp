@@ -84,7 +84,7 @@ void heroes(const Sink& sink) {
         drawFigure(cr, 170, gy, u, look, poses::swing(i));
         if (i == 3) {
           cairo_arc(cr, 178, 150, 112, -1.9, 0.2);
-          strokeColor(cr, hex(0xFFF6DA, 0.55), 6);
+          strokeColor(cr, kSwish, 6);
         }
       });
   }
@@ -125,6 +125,7 @@ void enemies(const Sink& sink) {
   t.drawSheet(sink, "jackal_egypt", "main", [&](cairo_t* cr, int i) { canineFrame(cr, i, 8, jackal); });
 }
 
+const Sheet kPapyrusSheet{kLimeLit, kLime, kSandLit, kFibre, kInk};
 const Masonry kLimestone{kLimeLit, kLimeShade, kJoint, kInk, 3};
 const Masonry kSandstoneBlocks{kSandstone, kSandstoneShade, kJoint, kInk, 3};
 
@@ -366,7 +367,7 @@ void examSkin(const Sink& sink) {
   roundedRect(cr, 30, 20, 776, 431, 16);
   fillGradientStroke(cr, linearGradient(0, 20, 0, 451, {{0, kGold}, {1, kGoldDark}}), kInk, 5);
   Rng r(41);
-  parchment(cr, 70, 52, 696, 367, {kLimeLit, kLime, kSandLit, hex(0xB9A478, 0.35), kInk}, r);
+  parchment(cr, 70, 52, 696, 367, kPapyrusSheet, r);
   hieroglyphs(cr, 90, 70, 656, 44, r);
   hieroglyphs(cr, 90, 372, 656, 40, r);
   for (double x : {120.0, 716.0}) eyeOfHorus(cr, {x, 235}, 70, kPaintBlue);
@@ -376,7 +377,7 @@ void examSkin(const Sink& sink) {
 void scroll(const Sink& sink) {
   Canvas c(112, 124);
   Rng r(8);
-  parchment(c.cr, 28, 14, 56, 96, {kLimeLit, kLime, kSandLit, hex(0xB9A478, 0.35), kInk}, r);
+  parchment(c.cr, 28, 14, 56, 96, kPapyrusSheet, r);
   hieroglyphs(c.cr, 30, 40, 52, 24, r);
   limb(c.cr, {22, 82}, {90, 82}, 5, kBandRed, 1.5, kInk);
   sink.save(c, kNames.scroll());
@@ -397,10 +398,10 @@ void farLayer(const Sink& sink) {
   ridge(cr, 470, {{2, 18, 0.6}, {5, 8, 2.0}}, kBackdropH);
   setColor(cr, kFarDuneShade);
   cairo_fill(cr);
-  const Masonry far{kFarPyramidLit, kFarPyramidShade, hex(0xB0925E, 0.4), kFarPyramidShade, 0};
+  const Masonry far{kFarPyramidLit, kFarPyramidShade, kFarCourse, kFarPyramidShade, 0};
   pyramid(cr, 380, 486, 150, 190, far, 14, kGold);
-  pyramid(cr, 610, 490, 120, 150, far, 12, hex(0, 0));
-  pyramid(cr, 770, 492, 64, 80, far, 8, hex(0, 0));
+  pyramid(cr, 610, 490, 120, 150, far, 12, kNone);
+  pyramid(cr, 770, 492, 64, 80, far, 8, kNone);
   ridge(cr, 500, {{3, 12, 1.3}, {7, 5, 0.4}}, kBackdropH);
   setColor(cr, kFarDune);
   cairo_fill(cr);

@@ -6,7 +6,7 @@
 
 namespace orvanta::art::egypt::palette {
 
-inline constexpr Rgba kInk = hex(0x2A1808), kWhite = hex(0xFFFFFF);
+inline constexpr Rgba kInk = hex(0x2A1808), kNone = hex(0x000000, 0), kSwish = hex(0xFFF6DA, 0.55);
 // People.
 inline constexpr Rgba kSkin = hex(0xB8743F), kSkinBack = hex(0x94592C), kLips = hex(0x6E3418);
 inline constexpr Rgba kWig = hex(0x17110D), kWigShine = hex(0x3A3030);
@@ -27,6 +27,7 @@ inline constexpr Rgba kSandDeep = hex(0x7A5A30), kSandDark = hex(0x3E2C18), kRip
 inline constexpr Rgba kLimeLit = hex(0xF2E6C6), kLime = hex(0xD9C79C), kLimeShade = hex(0xAE9A6E);
 inline constexpr Rgba kSandstone = hex(0xC99A62), kSandstoneShade = hex(0x9A6E40), kJoint = hex(0x7A5A36, 0.55);
 inline constexpr Rgba kBrick = hex(0x9A7048), kBrickShade = hex(0x74522F);
+inline constexpr Rgba kFibre = hex(0xB9A478, 0.35), kFarCourse = hex(0xB0925E, 0.4);
 inline constexpr Rgba kDoorDark = hex(0x22160C), kDoorGlow = hex(0x6A3A14);
 // Paint on stone: hieroglyph colours.
 inline constexpr Rgba kPaintRed = hex(0xA8341E), kPaintBlue = hex(0x2E5C9A), kPaintGreen = hex(0x3E8A5A);
