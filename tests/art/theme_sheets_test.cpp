@@ -1,5 +1,5 @@
 // Every theme's sheet table (frame counts and frame sizes, stated once where the theme is drawn)
-// agrees with the objects catalogue the game reads; and the file names the kit derives for a theme
+// agrees with the objects catalogue; and the file names the kit derives for a theme
 // are the ones the game's loader asks for.
 #include <gtest/gtest.h>
 
@@ -15,9 +15,17 @@
 namespace orvanta::art {
 namespace {
 
+// Every catalogue file's groups joined (a theme's entries may stand in a file of their own).
 nlohmann::json catalogue() {
-  std::ifstream in(std::filesystem::path(ORVANTA_SOURCE_DIR) / "content" / "catalog" / "objects.json");
-  return nlohmann::json::parse(in);
+  nlohmann::json all = nlohmann::json::object();
+  for (const auto& f : std::filesystem::directory_iterator(std::filesystem::path(ORVANTA_SOURCE_DIR) / "content" / "catalog")) {
+    if (f.path().extension() != ".json") continue;
+    std::ifstream in(f.path());
+    const nlohmann::json part = nlohmann::json::parse(in);
+    for (const auto& [group, items] : part.items())
+      for (const auto& e : items) all[group].push_back(e);
+  }
+  return all;
 }
 
 const nlohmann::json* entry(const nlohmann::json& cat, const std::string& id) {

@@ -50,12 +50,14 @@ struct ThemeNames {
   }
 };
 
-// The plant rigs: folder and part count of each plant.
+// The plant rigs: folder, rig file and part count of each plant (parts are <folder>/part<k>.png).
 struct PlantRigName {
   const char* folder;
+  const char* rigFile;
   int parts;
 };
-inline constexpr PlantRigName kFern{"fern", 5}, kPapyrus{"papyrus", 3}, kReed{"reed", 5}, kOleander{"oleandr", 4},
-    kSugarCane{"sugarcane", 6};
+inline constexpr PlantRigName kFern{"fern", "fern/fern.json", 5}, kPapyrus{"papyrus", "papyrus/Papirus.json", 3},
+    kReed{"reed", "reed/Trastnic.json", 5}, kOleander{"oleandr", "oleandr/Oleandr.json", 4},
+    kSugarCane{"sugarcane", "sugarcane/Trostrink_shugar.json", 6};
 
 }  // namespace orvanta::art

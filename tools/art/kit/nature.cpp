@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 namespace orvanta::art {
 
@@ -89,9 +90,11 @@ void flames(cairo_t* cr, Rng& r, double ph, Pt base, double scale, const Rgba (&
   }
 }
 
-void plantRig(const Sink& sink, const std::string& folder, const std::vector<RigPart>& parts, double margin,
+void plantRig(const Sink& sink, const PlantRigName& rig, const std::vector<RigPart>& parts, double margin,
               const PartDrawer& draw, const std::string& rigJson) {
   const int count = int(parts.size());
+  if (count != rig.parts) throw std::runtime_error(std::string(rig.folder) + ": wrong number of parts");
+  const std::string folder = rig.folder;
   for (int k = 0; k < count; ++k) {
     const double ax = parts[size_t(k)].ax, ay = parts[size_t(k)].ay, m = margin;
     const int w = int(2 * std::abs(ax) + 2 * m), h = int(2 * std::abs(ay) + 2 * m);
@@ -99,7 +102,7 @@ void plantRig(const Sink& sink, const std::string& folder, const std::vector<Rig
     draw(c.cr, k, count, {w / 2.0 - ax, h / 2.0 + ay}, {w / 2.0 + ax, h / 2.0 - ay});
     sink.save(c, folder + "/part" + std::to_string(k + 1) + ".png");
   }
-  sink.text(folder + "/" + folder + ".json", rigJson);
+  sink.text(rig.rigFile, rigJson);
 }
 
 PartDrawer frond(const FrondStyle& st) {

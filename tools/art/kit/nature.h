@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tools/art/kit/canvas.h"
+#include "tools/art/kit/names.h"
 
 namespace orvanta::art {
 
@@ -39,7 +40,7 @@ struct RigPart {
   double ax, ay;
 };
 using PartDrawer = std::function<void(cairo_t*, int k, int n, Pt root, Pt tip)>;
-void plantRig(const Sink& sink, const std::string& folder, const std::vector<RigPart>& parts, double margin,
+void plantRig(const Sink& sink, const PlantRigName& rig, const std::vector<RigPart>& parts, double margin,
               const PartDrawer& draw, const std::string& rigJson);
 
 // A frond: leaflets either side of an arched midrib, shading from the first part's to the last's.

@@ -135,7 +135,7 @@ Pose shootBow(int i, int n) {
   p.lean = 0.04;
   p.thighF = 0.35, p.kneeF = 0.1, p.thighB = -0.35, p.kneeB = 0.1;
   p.armB = 1.45, p.elbowB = 0.05;              // the bow arm straight out
-  p.armF = 1.3 - 0.5 * pull, p.elbowF = 0.3 + 1.6 * pull;  // the string hand back to the cheek
+  p.armF = 1.5, p.elbowF = 3.2 * pull;  // the string hand drawn back to the chest
   p.holds = true;
   p.weaponInBack = true;
   p.weaponAbs = kPi / 2;

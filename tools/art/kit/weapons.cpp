@@ -91,7 +91,7 @@ Weapon sickleSword(SwordColors c) {
 
 Weapon bow(BowColors c, double draw) {
   return [c, draw](cairo_t* cr, const Joints& j, Pt h, Pt) {
-    const double u = j.u, half = 62 * u, pull = (8 + 26 * draw) * u;
+    const double u = j.u, half = 62 * u, pull = (8 + 70 * draw) * u;
     cairo_move_to(cr, h.x + 4 * u, h.y - half);
     cairo_curve_to(cr, h.x + 26 * u, h.y - half * 0.5, h.x + 26 * u, h.y + half * 0.5, h.x + 4 * u, h.y + half);
     strokeColor(cr, j.ink, 7 * u);

@@ -409,7 +409,7 @@ void drawAll(const Sink& sink) {
   flag(sink, kNames.flag(1), kBannerGreen, false);
   flag(sink, kNames.flag(2), kBannerPurple, true);
   examSkin(sink, ThemeNames::plain("exam"));
-  plantRig(sink, kFern.folder, {{32.52, 19.39}, {-51.17, 41.53}, {-55.29, 83.93}, {-0.53, 119.02}, {60.84, 77.72}},
+  plantRig(sink, kFern, {{32.52, 19.39}, {-51.17, 41.53}, {-55.29, 83.93}, {-0.53, 119.02}, {60.84, 77.72}},
            26, frond({.leafLow = kFernLow, .leafHigh = kFernHigh, .rib = kFernRib}),
            "{\"skeleton\": {\"zoom\": 1, \"frameInterval\": 600}}\n");
   farLayer(sink);
