@@ -210,6 +210,10 @@ class GameEngineState : public engine::Screen {
   double animTimer = 0;
   int hp = 5;
   int score = 0;
+  // What has paid its points in this run of the level (enemies by slot, and the boss): a resize
+  // rebuilds the level and brings them back, but they pay once. A death starts the run again.
+  std::set<int> paidEnemySlots;
+  bool bossPaid = false;
   int scrollsGot = 0;
   double hitTimer = 0, stompGrace = 0, knockbackVx = 0;
   bool playerDying = false;
