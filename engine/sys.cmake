@@ -9,4 +9,5 @@ list(APPEND ENGINE_SYS_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/assets.cpp
   ${CMAKE_CURRENT_LIST_DIR}/library_file.cpp
   ${CMAKE_CURRENT_LIST_DIR}/instance_lock.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/file_faults.cpp
 )

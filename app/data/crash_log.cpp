@@ -19,6 +19,7 @@
 #include "engine/http.h"
 #include "engine/log.h"
 #include "engine/loop.h"
+#include "engine/instance_lock.h"
 #include "engine/platform.h"
 
 namespace orvanta {
@@ -243,6 +244,8 @@ void CrashLog::write(const std::string& text) {
   std::string path;
   try {
     path = filePath();
+    // Never into a folder another copy holds; a deleted folder is made again.
+    engine::confirmDataFolder(engine::fs::parentOf(path));
   } catch (...) {
     return;
   }
@@ -259,6 +262,11 @@ void CrashLog::write(const std::string& text) {
 
 void CrashLog::startSession() {
   const std::string current = filePath();
+  try {
+    engine::confirmDataFolder(engine::fs::parentOf(current));
+  } catch (...) {
+    return;  // another copy's journal is never moved
+  }
   // Temporaries of a trim killed mid-write.
   StoreFile::removeStaleTemporaries(current);
   try {

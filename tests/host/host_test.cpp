@@ -150,6 +150,23 @@ TEST(HostTest, ASecondCopyOnTheSameDataFolderLeavesItsFilesAlone) {
   EXPECT_NE(slurp(journal).find("ЗАПУСК"), std::string::npos);
 }
 
+// A data folder that cannot be had (a file in its place, so it can be neither made nor locked) is
+// never written: the program says why, as it says a second copy runs, and ends with 1.
+TEST(HostTest, ADataFolderThatCannotBeHeldIsNeverWritten) {
+  orvanta::testing::TempHome home;
+  const fs::path program = fs::path(ORVANTA_BUILD_DIR) / "orvanta_game";
+  {
+    std::ofstream(home.dataDir()) << "a file where the folder belongs";
+  }
+  const fs::path out = fs::path(home.path()) / "out.txt";
+  pid_t pid = launch(program, home.path(), out);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << slurp(out);
+  EXPECT_NE(slurp(out).find("Игра «Орванта» не может занять папку своих сохранений"), std::string::npos) << slurp(out);
+  EXPECT_EQ(slurp(home.dataDir()), "a file where the folder belongs");
+}
+
 // A missing app and a damaged one (cut short anywhere, zeroed, not a library) take the same clear
 // failure: a message and exit code 1, never a bus error, and no journal is started.
 TEST(HostTest, MissingOrDamagedAppEndsWithOne) {
