@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/crash_guard.h"
 #include "engine/platform.h"
 #include "engine/plugins.h"
 #include "engine/runtime.h"
@@ -22,6 +23,8 @@ extern "C" __attribute__((visibility("default"))) void ToggleFullscreen() {
 }
 
 int main(int argc, char** argv) {
+  // A native crash anywhere from here on leaves its record in the crash journal.
+  orvanta::engine::installCrashGuard();
   // Two copies on one user data folder would overwrite each other's progress and journal.
   if (orvanta::host::refuseSecondCopy()) return 1;
   orvanta::engine::HostConfig config;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/crash_guard.h"
 #include "engine/platform.h"
 #include "engine/platform_win_view.h"
 #include "host/single_copy.h"
@@ -51,6 +52,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     if (_fileno(stdout) < 0) freopen_s(&unused, "CONOUT$", "w", stdout);
     if (_fileno(stderr) < 0) freopen_s(&unused, "CONOUT$", "w", stderr);
   }
+  // A native crash anywhere from here on leaves its record in the crash journal.
+  orvanta::engine::installCrashGuard();
   // Two copies on one user data folder would overwrite each other's progress and journal.
   if (orvanta::host::refuseSecondCopy()) return 1;
   CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
