@@ -177,6 +177,12 @@ WindowBox fitWindowInto(WindowBox wanted, WindowBox usable) {
   return out;
 }
 
+void reportStartFailure(const HostConfig& config, StartFailure kind, const std::string& line) {
+  std::fprintf(stderr, "%s\n", line.c_str());
+  std::fflush(stderr);
+  if (config.onStartFailure) config.onStartFailure(kind, line);
+}
+
 void requestFullscreenToggle() { loop().post([] { toggleFullscreenNow(); }); }
 
 void limitAllocatorArenas() {
@@ -231,7 +237,8 @@ bool EngineSession::start(SDL_Window* window, const HostConfig& config, std::fun
   using Entry = void (*)(int, const char* const*);
   Entry entry = app ? reinterpret_cast<Entry>(sys::librarySymbol(app, "orvanta_app_main")) : nullptr;
   if (!entry) {
-    std::fprintf(stderr, "Failed to create view controller. %s\n", app ? "no app entry" : loadError.c_str());
+    reportStartFailure(config, presenter.renderer ? StartFailure::app : StartFailure::renderer,
+                       std::string("Failed to create view controller. ") + (app ? "no app entry" : loadError.c_str()));
     if (presenter.renderer) SDL_DestroyRenderer(presenter.renderer);
     presenter.renderer = nullptr;
     return false;
@@ -374,7 +381,7 @@ int runHost(const HostConfig& config) {
   // one, and a child forked while another thread holds an allocator lock never reaches its exec
   // (the start then hung for good).
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
-    std::fprintf(stderr, "Failed to create view controller: %s\n", SDL_GetError());
+    reportStartFailure(config, StartFailure::display, std::string("Failed to create view controller: ") + SDL_GetError());
     return 1;
   }
   // Fontconfig's first use reads the system configuration and the font caches: done beside the
@@ -392,7 +399,7 @@ int runHost(const HostConfig& config) {
   const int x = box.x, y = box.y, w = box.w, h = box.h;
   gWindow = SDL_CreateWindow(config.title.c_str(), x, y, w, h, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
   if (!gWindow) {
-    std::fprintf(stderr, "Failed to create the window: %s\n", SDL_GetError());
+    reportStartFailure(config, StartFailure::window, std::string("Failed to create the window: ") + SDL_GetError());
     SDL_Quit();
     return 1;
   }

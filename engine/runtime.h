@@ -12,6 +12,14 @@ union SDL_Event;
 
 namespace orvanta::engine {
 
+// What kept the program from starting, for the host's message to the player.
+enum class StartFailure {
+  display,   // no video system (SDL cannot start)
+  window,    // the window cannot be made
+  renderer,  // nothing can draw into the window
+  app,       // the app file is missing, damaged or has no entry
+};
+
 struct HostConfig {
   std::string dataDir;               // the program's data folder
   std::string appLibrary = "app.so";  // inside dataDir
@@ -20,7 +28,12 @@ struct HostConfig {
   int x = 10, y = 10, width = 1280, height = 720;  // at 96 dots per inch
   // Registers the host's plug-ins once the engine is up (before the app starts).
   std::function<void()> registerPlugins;
+  // Told of a failure to start, after its line went to stderr (the host shows it to the player).
+  std::function<void(StartFailure, const std::string& detail)> onStartFailure;
 };
+
+// A start-up failure: its line on stderr, then the host's hook when there is one.
+void reportStartFailure(const HostConfig& config, StartFailure kind, const std::string& line);
 
 // Creates the window (hidden until the first frame), starts the app and runs until the window is
 // closed. Returns 1 when the window or the app cannot be started, else 0.

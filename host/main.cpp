@@ -12,6 +12,7 @@
 #include "engine/platform.h"
 #include "engine/plugins.h"
 #include "engine/runtime.h"
+#include "host/message_box.h"
 #include "host/single_copy.h"
 
 // The one export the app binds by name. No exception may cross it.
@@ -37,5 +38,10 @@ int main(int argc, char** argv) {
   config.width = 1280;
   config.height = 720;
   config.registerPlugins = [] { orvanta::engine::registerPlugins(); };
-  return orvanta::engine::runHost(config);
+  // A player starting from the desktop sees no stderr: a failure to start is also shown in a
+  // message box, once the failed window is gone.
+  config.onStartFailure = orvanta::host::noteStartFailure;
+  const int result = orvanta::engine::runHost(config);
+  orvanta::host::showStartFailure();
+  return result;
 }
