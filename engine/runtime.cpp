@@ -177,6 +177,15 @@ WindowBox fitWindowInto(WindowBox wanted, WindowBox usable) {
   return out;
 }
 
+WindowBox fitFramedWindow(WindowBox client, FrameExtents frame, WindowBox usable) {
+  if (usable.w <= 0 || usable.h <= 0) return client;
+  const WindowBox outer{client.x - frame.left, client.y - frame.top, client.w + frame.left + frame.right,
+                        client.h + frame.top + frame.bottom};
+  const WindowBox fitted = fitWindowInto(outer, usable);
+  return WindowBox{fitted.x + frame.left, fitted.y + frame.top,
+                   std::max(1, fitted.w - frame.left - frame.right), std::max(1, fitted.h - frame.top - frame.bottom)};
+}
+
 void reportStartFailure(const HostConfig& config, StartFailure kind, const std::string& line) {
   std::fprintf(stderr, "%s\n", line.c_str());
   std::fflush(stderr);
@@ -403,6 +412,27 @@ int runHost(const HostConfig& config) {
     SDL_Quit();
     return 1;
   }
+  // The first box was fitted without the window manager's frame, unknown until the window is
+  // framed: once the frame is known, the window and its frame are fitted together, once.
+  bool framed = false;
+  auto fitWithFrame = [&framed] {
+    if (framed || gFullscreen.on) return;
+    const Uint32 flags = SDL_GetWindowFlags(gWindow);
+    if (flags & (SDL_WINDOW_HIDDEN | SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)) return;
+    FrameExtents frame;
+    if (SDL_GetWindowBordersSize(gWindow, &frame.top, &frame.left, &frame.bottom, &frame.right) != 0) return;
+    if (frame.top <= 0 && frame.left <= 0 && frame.bottom <= 0 && frame.right <= 0) return;
+    framed = true;
+    SDL_Rect usable{};
+    const int display = std::max(0, SDL_GetWindowDisplayIndex(gWindow));
+    if (SDL_GetDisplayUsableBounds(display, &usable) != 0) return;
+    WindowBox now;
+    SDL_GetWindowPosition(gWindow, &now.x, &now.y);
+    SDL_GetWindowSize(gWindow, &now.w, &now.h);
+    const WindowBox fitted = fitFramedWindow(now, frame, {usable.x, usable.y, usable.w, usable.h});
+    if (fitted.w != now.w || fitted.h != now.h) SDL_SetWindowSize(gWindow, fitted.w, fitted.h);
+    if (fitted.x != now.x || fitted.y != now.y) SDL_SetWindowPosition(gWindow, fitted.x, fitted.y);
+  };
   int result = 0;
   {
     EngineSession session;
@@ -416,6 +446,7 @@ int runHost(const HostConfig& config) {
         if (SDL_WaitEventTimeout(&ev, session.waitMillis())) {
           do {
             running = session.handleEvent(ev);
+            if (ev.type == SDL_WINDOWEVENT && !framed) fitWithFrame();
           } while (running && SDL_PollEvent(&ev));
         }
         session.tick();

@@ -56,6 +56,14 @@ struct WindowBox {
 // unchanged where it fits. An empty area changes nothing.
 WindowBox fitWindowInto(WindowBox wanted, WindowBox usable);
 
+// The window manager's frame around a window's client area (title bar on top, usually).
+struct FrameExtents {
+  int top = 0, left = 0, bottom = 0, right = 0;
+};
+// The client area moved and shrunk as little as needed for the client and its frame together to
+// lie inside the usable area; unchanged where they fit, or where the area is empty.
+WindowBox fitFramedWindow(WindowBox client, FrameExtents frame, WindowBox usable);
+
 // The scale for a display's horizontal dots per inch: 96 is 1; never below 1 (physical readings
 // under the reference are common on X11) nor above 4; 1 when the display cannot tell (0 or less).
 double scaleForDpi(double dpi);

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -138,6 +139,44 @@ TEST(HostWindowTest, AStartUpFailureIsShownInAMessageBox) {
   EXPECT_TRUE(waitFor([&] { return ended(silent); }, 60s)) << "waited for a message box";
   EXPECT_EQ(exitCode(silent), 1);
   EXPECT_NE(slurp(out).find("Failed to create view controller"), std::string::npos) << slurp(out);
+}
+
+// The window manager's frame: left, right, top, bottom (all -1 while the window has none yet).
+std::array<int, 4> frameExtentsOf(const VirtualDisplay& d, const std::string& win) {
+  std::array<int, 4> e{-1, -1, -1, -1};
+  const std::string line = d.run("xprop -id " + win + " _NET_FRAME_EXTENTS");
+  const size_t at = line.find('=');
+  if (at == std::string::npos) return e;
+  std::sscanf(line.c_str() + at + 1, "%d , %d , %d , %d", &e[0], &e[1], &e[2], &e[3]);
+  return e;
+}
+
+// On a small screen under a window manager the whole window, title bar included, is on the
+// screen: the game area sits below the title bar and its bottom rows (the author line) show.
+TEST(HostWindowTest, OnASmallScreenTheWindowFitsWithItsTitleBar) {
+  ASSERT_TRUE(tools());
+  TempHome home;
+  VirtualDisplay display("640x400x24");
+  ASSERT_FALSE(display.name().empty());
+  ASSERT_TRUE(display.startWindowManager()) << "openbox did not start";
+  Program game(kProgram, home.path(), display.name());
+  std::string win;
+  ASSERT_TRUE(waitFor([&] { return !(win = display.windowOf(game.pid())).empty(); }, 120s))
+      << (game.running() ? "running, " : "ended, ") << "output: " << game.output();
+  std::array<int, 4> frame{}, rect{};
+  auto onScreen = [&] {
+    frame = frameExtentsOf(display, win);
+    rect = display.rectOf(win);
+    return frame[2] > 0 && rect[0] - frame[0] >= 0 && rect[1] - frame[2] >= 0 &&
+           rect[0] + rect[2] + frame[1] <= 640 && rect[1] + rect[3] + frame[3] <= 400;
+  };
+  EXPECT_TRUE(waitFor(onScreen, 20s)) << "window at " << rect[0] << "," << rect[1] << " " << rect[2] << "x"
+                                      << rect[3] << ", frame " << frame[0] << " " << frame[1] << " " << frame[2]
+                                      << " " << frame[3];
+  // As large as the screen leaves room for.
+  EXPECT_EQ(rect[2] + frame[0] + frame[1], 640);
+  EXPECT_EQ(rect[3] + frame[2] + frame[3], 400);
+  EXPECT_TRUE(game.running()) << game.output();
 }
 
 // Under a window manager the switch covers the screen and comes back to the same place and size.
