@@ -331,6 +331,9 @@ bool EngineSession::handleEvent(const SDL_Event& ev) {
       KeyEvent k;
       k.type = ev.type == SDL_KEYUP ? KeyEventType::up : (ev.key.repeat ? KeyEventType::repeat : KeyEventType::down);
       k.key = mapKey(ev.key.keysym.sym);
+      k.control = (ev.key.keysym.mod & KMOD_CTRL) != 0;
+      k.shift = (ev.key.keysym.mod & KMOD_SHIFT) != 0;
+      k.alt = (ev.key.keysym.mod & KMOD_ALT) != 0;
       stage().key(k);
       break;
     }
