@@ -167,6 +167,10 @@ void ScoreBoardView::rows(engine::Canvas& c, const ScoreTable& t) const {
   const bool extra = t.me.has_value() && !t.inTop;
   const double h = rowHeight(extra);
   const Rect a = area();
+  // Marks stacked on a letter (a name with dozens of accents) reach far above their line: every
+  // row stays inside the panel and its own band.
+  c.save();
+  c.clipRect(a);
   for (int i = 1; i <= 10; ++i) {
     const ScoreEntry* e = static_cast<size_t>(i) <= t.top.size() ? &t.top[static_cast<size_t>(i - 1)] : nullptr;
     row(c, Rect{a.x, a.y + (i - 1) * h, a.w, h}, i, e);
@@ -176,9 +180,12 @@ void ScoreBoardView::rows(engine::Canvas& c, const ScoreTable& t) const {
     c.drawRect(Rect{a.x, dividerY, a.w, 1}, Paint::fill(Color(0x666B4423)));
     row(c, Rect{a.x, dividerY + 5, a.w, h}, t.me->rank, &*t.me);
   }
+  c.restore();
 }
 
 void ScoreBoardView::row(engine::Canvas& c, Rect box, int place, const ScoreEntry* entry) {
+  c.save();
+  c.clipRect(Rect{box.x, box.y - 2, box.w, box.h + 4});
   const double size = 0.78 * box.h;
   const Color color = !entry ? kFaintInk : entry->isMe ? kHeading : kInk;
   engine::TextStyle st = style(size, color, entry && entry->isMe ? 700 : 400);
@@ -191,6 +198,7 @@ void ScoreBoardView::row(engine::Canvas& c, Rect box, int place, const ScoreEntr
   textIn(c, name, st, nick, engine::TextAlign::left);
   if (entry)
     textIn(c, std::to_string(entry->score), st, Rect{box.right() - 110, box.y, 110, box.h}, engine::TextAlign::right);
+  c.restore();
 }
 
 void ScoreBoardView::status(engine::Frame& f, const Affine& toWindow, engine::PointerRegion& retry) const {

@@ -18,6 +18,7 @@
 #include "app/data/score_service.h"
 #include "app/screens/finale_screen.h"
 #include "engine/audio.h"
+#include "engine/cairo_canvas.h"
 #include "engine/text_input.h"
 #include "tests/support/hostile_server.h"
 #include "tests/support/loopback_script.h"
@@ -426,6 +427,52 @@ TEST_F(FinaleFlowTest, TheCaretIsDrawnAtTheTypedTextsCaretAndBeforeTheHint) {
     ASSERT_TRUE(text && text->clip);
     EXPECT_LE(text->clip->right(), field.right() + 1);
   }
+}
+
+// A name stacked with accents (each mark draws above the one before) stays inside its row and
+// the score panel.
+TEST_F(FinaleFlowTest, BoardRowsWithStackedMarksAreClippedToThePanel) {
+  std::string stacked = "Й";
+  for (int i = 0; i < 60; ++i) stacked += "\u0301";
+  server.answer(200, R"({"ok":true,"top":[)" + row(1, stacked, 900) + "," + row(2, "Оля", 800) +
+                         R"(],"inTop":true,"me":)" + row(2, "Оля", 800, true) + "}");
+  type("Оля");
+  key(engine::LogicalKey::enter);
+  engine::loop().runUntilIdle();
+  ASSERT_TRUE(finale()->scoreTable);
+  auto& c = frame();
+  const engine::Affine board =
+      FinaleScreenState::dialogArea(FinaleScreenState::boardRect(), size.width / 1536, size.height / 1024);
+  const engine::Rect panel = board.mapRect(finale_screen::ScoreBoardView::area());
+  const double rowHeight = board.mapRect(engine::Rect{0, 0, 1, 20.1}).h;
+  const engine::RecordedOp* name = c.findText("Й");
+  ASSERT_TRUE(name);
+  EXPECT_TRUE(name->clip) << "drawn unclipped";
+  if (name->clip) {
+    EXPECT_GE(name->clip->y, panel.y - 0.5);
+    EXPECT_LE(name->clip->bottom(), panel.bottom() + 0.5);
+    EXPECT_LE(name->clip->h, rowHeight * 1.25);
+  }
+
+  // Drawn for real: no ink of the rows above the panel (where the heading is) nor in the row
+  // below the stacked name.
+  ASSERT_TRUE(engine::registerFontFile("/usr/share/fonts/truetype/comfortaa/Comfortaa-Regular.ttf"));
+  engine::addFamilyAlias("Underdog", "Comfortaa");
+  const finale_screen::ScoreBoardView view{finale()->scoreTable, false, finale()->errorText, 0, nullptr};
+  const ScoreTable table{{ScoreEntry{1, stacked, 900, false}}, std::nullopt, false};
+  engine::CairoCanvas pixels(int(finale_screen::ScoreBoardView::kWidth), int(finale_screen::ScoreBoardView::kHeight));
+  view.rows(pixels, table);
+  pixels.flush();
+  const engine::Rect area = finale_screen::ScoreBoardView::area();
+  auto inkRows = [&](int from, int to) {
+    int inked = 0;
+    for (int y = std::max(0, from); y < to; ++y)
+      for (int x = 0; x < pixels.width(); ++x)
+        inked += pixels.data()[y * pixels.stride() + 4 * x + 3] > 0;
+    return inked;
+  };
+  EXPECT_EQ(inkRows(0, int(area.y) - 2), 0) << "marks drawn above the panel";
+  EXPECT_GT(inkRows(int(area.y), int(area.y + 20.1)), 0) << "the row itself is drawn";
 }
 
 TEST_F(FinaleFlowTest, TheMenuButtonLeavesFromEitherStageAndALatePostChangesNothing) {
