@@ -16,6 +16,7 @@
 #include "app/data/platform_env.h"
 #include "app/data/store_file.h"
 #include "engine/assets.h"
+#include "engine/crash_guard.h"
 #include "engine/http.h"
 #include "engine/log.h"
 #include "engine/loop.h"
@@ -196,7 +197,11 @@ int bytesCount(const nlohmann::json& v) {
 }  // namespace
 
 const std::string& CrashLog::filePath() {
-  if (!journalPath) journalPath = engine::fs::join(platform_env::appDataDir(), "crash.log");
+  if (!journalPath) {
+    journalPath = engine::fs::join(platform_env::appDataDir(), "crash.log");
+    // A native crash is recorded here too, by the engine's handler.
+    engine::setCrashJournalPath(*journalPath);
+  }
   return *journalPath;
 }
 

@@ -634,11 +634,8 @@ bool FinaleScreenState::onKey(const engine::KeyEvent& e) {
     case engine::LogicalKey::numpadEnter:
       if (e.type == engine::KeyEventType::down) onNickSaved();
       return true;
-    case engine::LogicalKey::backspace:
-      nick().backspace();
-      return true;
     default:
-      return false;
+      return nick().handleKey(e);
   }
 }
 
