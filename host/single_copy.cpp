@@ -1,11 +1,10 @@
 #include "host/single_copy.h"
 
-#include <SDL.h>
-
 #include <cstdio>
 #include <string>
 
 #include "engine/instance_lock.h"
+#include "host/message_box.h"
 
 namespace orvanta::host {
 
@@ -30,8 +29,9 @@ bool refuseSecondCopy() {
   const std::string text = refusalText(lock, folder, reason);
   if (text.empty()) return false;
   std::fprintf(stderr, "%s\n", text.c_str());
-  // Without a display (or a message box) the line above is the whole answer.
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Орванта", text.c_str(), nullptr);
+  // Without a display (or in a headless run, where nobody could close a box) the line above is
+  // the whole answer.
+  showMessageBox(text, lock == engine::InstanceLock::error);
   return true;
 }
 
