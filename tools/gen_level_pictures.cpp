@@ -1,4 +1,4 @@
-// orvanta_gen_level_pictures <font folder> <built-in folder>: draws the pictures of the primal-age levels into
+// orvanta_gen_level_pictures <font folder> <built-in folder> <manifest>: draws the pictures of the primal-age levels into
 // <built-in folder>/assets/images/: the hunter's sprite sheets, icons and pickups, the enemies'
 // sheets, the props, buildings, flags, trees and stones, and the three background layers.
 // Every picture is vector-drawn and deterministic (seeded random numbers only).
@@ -1048,11 +1048,7 @@ void fern(const std::string& builtin) {
     strokeColor(cr, hex(0x2E5A22), 3);
     c.save(builtin + "/assets/images/fern/part" + std::to_string(k + 1) + ".png");
   }
-  const std::string rig = builtin + "/assets/images/fern/fern.json";
-  FILE* f = std::fopen(rig.c_str(), "w");
-  if (!f) throw std::runtime_error("cannot write " + rig);
-  std::fputs("{\"skeleton\": {\"zoom\": 1, \"frameInterval\": 600}}\n", f);
-  if (std::fclose(f) != 0) throw std::runtime_error("cannot write " + rig);
+  writeText(builtin + "/assets/images/fern/fern.json", "{\"skeleton\": {\"zoom\": 1, \"frameInterval\": 600}}\n");
 }
 
 // The exam skin: a dark stone slab, stretched by the game over its 1672 × 941 box; drawn at half

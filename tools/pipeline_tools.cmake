@@ -4,7 +4,7 @@ add_library(orvanta_level_checks STATIC level_lint.cpp render_level.cpp)
 target_include_directories(orvanta_level_checks PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(orvanta_level_checks PUBLIC app_lib engine_static PkgConfig::CAIRO)
 
-add_executable(orvanta_level_lint level_lint_main.cpp)
+add_executable(orvanta_level_lint level_lint_main.cpp content_manifest.cpp)
 target_link_libraries(orvanta_level_lint PRIVATE orvanta_level_checks)
 
 add_executable(orvanta_render_level render_level_main.cpp)
