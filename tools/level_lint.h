@@ -48,4 +48,9 @@ std::vector<Finding> lintAcross(const std::vector<std::pair<std::string, std::st
 // the built assets (the theme fonts of the folder measure the titles).
 std::vector<Finding> lintBuiltin(const std::string& builtinDir);
 
+// The pictures of `drawn` (keys below the built-in folder, as a level picture set's manifest lists
+// them) that no level file asks for through the chains the checks try, no catalogue entry names
+// and no plant rig holds: drawn for nothing (or under a name nothing looks for).
+std::vector<Finding> unusedPictures(const std::string& builtinDir, const std::vector<std::string>& drawn);
+
 }  // namespace orvanta::level_lint
