@@ -9,7 +9,6 @@ orvanta_test(content_pipeline_tests LIBS orvanta_pak_writer orvanta_content_cach
 )
 if(TARGET content_pipeline_tests)
   target_compile_definitions(content_pipeline_tests PRIVATE
-    ORVANTA_FONT_DIR="/usr/share/fonts/truetype/comfortaa"
     ORVANTA_MERGE_CATALOG="$<TARGET_FILE:orvanta_merge_catalog>"
     ORVANTA_SPEAK_SCROLLS="$<TARGET_FILE:orvanta_speak_scrolls>")
   add_dependencies(content_pipeline_tests orvanta_merge_catalog orvanta_speak_scrolls)

@@ -114,9 +114,12 @@ void useFontsFrom(const std::string& folder) {
     FcConfigDestroy(cfg);
     throw std::runtime_error("no fonts in " + folder);
   }
-  // Must happen before Pango makes its font map, which takes the current configuration.
-  // The configuration lives for the rest of the program.
-  if (!FcConfigSetCurrent(cfg)) throw std::runtime_error("cannot use the fonts in " + folder);
+  // Must happen before Pango makes its font map, which takes the current configuration. The
+  // current configuration holds its own reference: ours is dropped, so a configuration that a
+  // later call replaces is freed.
+  const bool set = FcConfigSetCurrent(cfg);
+  FcConfigDestroy(cfg);
+  if (!set) throw std::runtime_error("cannot use the fonts in " + folder);
 }
 
 PangoLayout* makeLayout(cairo_t* cr, const std::string& text, const TextStyle& st) {
@@ -328,29 +331,34 @@ Surface::~Surface() {
   cairo_surface_destroy(surface);
 }
 
+void drawRecorded(const std::string& builtin, const std::string& manifest,
+                  const std::function<void(const std::string&)>& drawAll) {
+  const fs::path root = builtin;
+  // Read first: a manifest that cannot be read fails before anything is drawn.
+  const std::vector<std::string> before = content_manifest::read(manifest);
+  OutputLog& log = outputLog();
+  log = OutputLog{true, root, {}};
+  // Recording stops however drawing ends.
+  struct Stop {
+    OutputLog& log;
+    ~Stop() { log.active = false; }
+  } stop{log};
+  drawAll(root.string());
+  log.active = false;
+  if (log.keys.empty()) throw std::runtime_error("nothing was drawn");
+  const std::vector<std::string> now(log.keys.begin(), log.keys.end());
+  content_manifest::removeStale(root, before, now);
+  content_manifest::write(manifest, now);
+}
+
 int generatorMain(int argc, char** argv, const char* name, const std::function<void(const std::string&)>& drawAll) {
   if (argc != 4) {
     std::fprintf(stderr, "usage: %s <font folder> <built-in folder> <manifest>\n", argv[0]);
     return 2;
   }
   try {
-    const fs::path root = argv[2], manifest = argv[3];
-    // Read first: a manifest that cannot be read fails before anything is drawn.
-    const std::vector<std::string> before = content_manifest::read(manifest);
     useFontsFrom(argv[1]);
-    OutputLog& log = outputLog();
-    log = OutputLog{true, root, {}};
-    // Recording stops however drawing ends.
-    struct Stop {
-      OutputLog& log;
-      ~Stop() { log.active = false; }
-    } stop{log};
-    drawAll(root.string());
-    log.active = false;
-    if (log.keys.empty()) throw std::runtime_error("nothing was drawn");
-    const std::vector<std::string> now(log.keys.begin(), log.keys.end());
-    content_manifest::removeStale(root, before, now);
-    content_manifest::write(manifest, now);
+    drawRecorded(argv[2], argv[3], drawAll);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "%s: %s\n", name, e.what());
     return 1;

@@ -122,11 +122,14 @@ struct Surface {
   cairo_t* cr;
 };
 
+// Runs `drawAll(<built-in folder>)`, recording every file written: they are listed in the
+// manifest, and the files of the previous manifest not written this time are removed. Writing
+// outside the folder, writing one file twice or writing nothing throws (the manifest stays).
+void drawRecorded(const std::string& builtin, const std::string& manifest,
+                  const std::function<void(const std::string&)>& drawAll);
+
 // The whole of a generator's main: "<name> <font folder> <built-in folder> <manifest>", the theme
-// fonts registered, then `drawAll(<built-in folder>)`. Every file written below the built-in
-// folder is listed in the manifest, and the files of the previous manifest not written this time
-// are removed. Writing outside the folder, writing one file twice or writing nothing fails.
-// 2 on a wrong call, 1 when drawing fails.
+// fonts registered, then drawRecorded. 2 on a wrong call, 1 when drawing fails.
 int generatorMain(int argc, char** argv, const char* name, const std::function<void(const std::string&)>& drawAll);
 
 }  // namespace orvanta::content_gen

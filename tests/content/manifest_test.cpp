@@ -31,16 +31,20 @@ class ManifestTest : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(root); }
 
-  // Runs generatorMain as the build does, drawing a small picture at each of the paths given.
+  // Runs a generator's drawing as generatorMain does (without the fonts), drawing a small picture
+  // at each of the paths given; 0 when it succeeds, 1 when it fails.
   int run(const std::vector<std::string>& paths) {
-    std::string prog = "gen", fonts = ORVANTA_FONT_DIR, out = builtin.string(), list = manifest.string();
-    char* argv[] = {prog.data(), fonts.data(), out.data(), list.data()};
-    return content_gen::generatorMain(4, argv, "gen", [&](const std::string& folder) {
-      for (const auto& p : paths) {
-        Surface s(4, 4);
-        s.save(p.front() == '/' ? p : folder + "/" + p);
-      }
-    });
+    try {
+      content_gen::drawRecorded(builtin.string(), manifest.string(), [&](const std::string& folder) {
+        for (const auto& p : paths) {
+          Surface s(4, 4);
+          s.save(p.front() == '/' ? p : folder + "/" + p);
+        }
+      });
+      return 0;
+    } catch (const std::exception&) {
+      return 1;
+    }
   }
   void put(const std::string& key, const std::string& bytes = "x") {
     fs::create_directories((builtin / key).parent_path());
