@@ -1,5 +1,5 @@
 # --- Level files: every content/levels/<name>/ folder (text.txt + layout.json) becomes
-# assets/levels/<name>.json; the objects catalogue is copied as it is.
+# assets/levels/<name>.json; the parts of the objects catalogue are joined into one.
 # Included from content/CMakeLists.txt (uses ORVANTA_BUILTIN, RUN_TOOL and adds to CONTENT_FILES).
 # Sets LEVEL_NAMES (folder names) and LEVEL_FILES (the generated files) for the other fragments.
 
@@ -39,11 +39,16 @@ foreach(name ${LEVEL_NAMES})
 endforeach()
 list(APPEND CONTENT_FILES ${LEVEL_FILES})
 
-set(catalog_src ${CMAKE_CURRENT_SOURCE_DIR}/catalog/objects.json)
+# The catalogue may be split into parts (a theme's actors and props in a file of their own):
+# objects.json first, then the other content/catalog/*.json by name, joined into the one the game reads.
+file(GLOB catalog_parts CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/catalog/*.json)
+list(SORT catalog_parts)
+set(catalog_main ${CMAKE_CURRENT_SOURCE_DIR}/catalog/objects.json)
+list(REMOVE_ITEM catalog_parts ${catalog_main})
+list(PREPEND catalog_parts ${catalog_main})
 set(catalog_dst ${ORVANTA_BUILTIN}/assets/catalog/objects.json)
 add_custom_command(OUTPUT ${catalog_dst}
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${ORVANTA_BUILTIN}/assets/catalog
-  COMMAND ${CMAKE_COMMAND} -E copy ${catalog_src} ${catalog_dst}
-  DEPENDS ${catalog_src}
-  COMMENT "Copying catalog/objects.json" VERBATIM)
+  COMMAND ${RUN_TOOL} $<TARGET_FILE:orvanta_merge_catalog> ${catalog_dst} ${catalog_parts}
+  DEPENDS orvanta_merge_catalog ${catalog_parts}
+  COMMENT "Joining the objects catalogue" VERBATIM)
 list(APPEND CONTENT_FILES ${catalog_dst})

@@ -3,8 +3,9 @@
 # Included from content/CMakeLists.txt (uses ORVANTA_BUILTIN, LAME_EXECUTABLE, RUN_TOOL and adds to
 # CONTENT_FILES). Every scroll of every content/levels/<name>/text.txt gets
 # sounds/scrolls/l<id>_s<k>.mp3 (id: "1" for level1, "27a" for level27a), the voice the level
-# generator names. The words of each scroll go through their own file, rewritten only when they
-# change, so a reading is made again only when its words (or the pronunciation list) change.
+# generator names. The words of each scroll, and the lines of the pronunciation list those words
+# use, go through files of their own, rewritten only when they change, so a reading is made again
+# only when its own words or its own pronunciations change. Readings are kept in the content cache.
 
 find_program(FESTIVAL_TEXT2WAVE text2wave)
 find_program(SOX_EXECUTABLE sox)
@@ -16,24 +17,14 @@ if(NOT SOX_EXECUTABLE)
   message(FATAL_ERROR "sox is missing (scripts/deps.sh installs it)")
 endif()
 
-if(NOT TARGET orvanta_speak_scrolls)
-  message(WARNING "orvanta_speak_scrolls is not built: no scroll readings")
-  return()
-endif()
-
 set(VOICE_LIST ${CMAKE_CURRENT_SOURCE_DIR}/voices/pronunciations.txt)
 set(VOICE_TEXT_DIR ${CMAKE_CURRENT_BINARY_DIR}/voice_texts)
 set(VOICE_WAV_DIR ${CMAKE_CURRENT_BINARY_DIR}/voice_wav)
-set(VOICE_LEXICON ${VOICE_TEXT_DIR}/lexicon.scm)
 
-add_custom_command(OUTPUT ${VOICE_TEXT_DIR}/lexicon.stamp
-  BYPRODUCTS ${VOICE_LEXICON}
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${VOICE_TEXT_DIR}
-  COMMAND ${RUN_TOOL} $<TARGET_FILE:orvanta_speak_scrolls> lexicon ${VOICE_LIST} ${VOICE_LEXICON}
-  COMMAND ${CMAKE_COMMAND} -E touch ${VOICE_TEXT_DIR}/lexicon.stamp
-  DEPENDS orvanta_speak_scrolls ${VOICE_LIST}
-  COMMENT "Scroll readings: the pronunciation list" VERBATIM)
-list(APPEND CONTENT_FILES ${VOICE_TEXT_DIR}/lexicon.stamp)
+# What decides a reading besides its words and pronunciations: the synthesiser, its voice and the
+# programs that level and encode the sound.
+content_program_salt(VOICE_SALT PROGRAMS ${FESTIVAL_TEXT2WAVE} ${SOX_EXECUTABLE} ${LAME_EXECUTABLE}
+  PACKAGES festival festvox-ru sox libsox3 lame libmp3lame0)
 
 file(GLOB VOICE_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/levels/*/text.txt)
 foreach(src ${VOICE_SOURCES})
@@ -47,29 +38,35 @@ foreach(src ${VOICE_SOURCES})
   if(scroll_count EQUAL 0)
     continue()
   endif()
-  set(level_texts)
+  set(readings)
+  set(level_files)
   foreach(k RANGE 1 ${scroll_count})
-    list(APPEND level_texts ${VOICE_TEXT_DIR}/l${level_id}_s${k}.txt)
+    list(APPEND readings l${level_id}_s${k})
+    list(APPEND level_files ${VOICE_TEXT_DIR}/l${level_id}_s${k}.txt ${VOICE_TEXT_DIR}/l${level_id}_s${k}.scm)
   endforeach()
   add_custom_command(OUTPUT ${VOICE_TEXT_DIR}/${level}.stamp
-    BYPRODUCTS ${level_texts}
+    BYPRODUCTS ${level_files}
     COMMAND ${RUN_TOOL} $<TARGET_FILE:orvanta_speak_scrolls> scrolls ${level_dir} ${VOICE_LIST} ${VOICE_TEXT_DIR}
+    COMMAND ${RUN_TOOL} $<TARGET_FILE:orvanta_speak_scrolls> lexicons ${VOICE_LIST} ${VOICE_TEXT_DIR} ${readings}
     COMMAND ${CMAKE_COMMAND} -E touch ${VOICE_TEXT_DIR}/${level}.stamp
     DEPENDS orvanta_speak_scrolls ${src} ${VOICE_LIST}
     COMMENT "Scroll readings: the words of ${level}" VERBATIM)
   list(APPEND CONTENT_FILES ${VOICE_TEXT_DIR}/${level}.stamp)
-  foreach(k RANGE 1 ${scroll_count})
-    set(name l${level_id}_s${k})
+  foreach(name ${readings})
     set(text_file ${VOICE_TEXT_DIR}/${name}.txt)
+    set(lexicon ${VOICE_TEXT_DIR}/${name}.scm)
     set(mp3 ${ORVANTA_BUILTIN}/assets/sounds/scrolls/${name}.mp3)
-    # The text reaches the synthesiser as a file argument, never through a shell.
+    # The text reaches the synthesiser as a file argument, never through a shell. The wave files
+    # are scratch and not declared: a reading taken from the content cache leaves none. sox runs
+    # repeatably (-R): its dither is seeded, so a reading comes out the same on every build.
     add_custom_command(OUTPUT ${mp3}
-      BYPRODUCTS ${VOICE_WAV_DIR}/${name}.raw.wav ${VOICE_WAV_DIR}/${name}.wav
-      COMMAND ${CMAKE_COMMAND} -E make_directory ${VOICE_WAV_DIR} ${ORVANTA_BUILTIN}/assets/sounds/scrolls
-      COMMAND ${FESTIVAL_TEXT2WAVE} -eval ${VOICE_LEXICON} ${text_file} -o ${VOICE_WAV_DIR}/${name}.raw.wav
-      COMMAND ${SOX_EXECUTABLE} ${VOICE_WAV_DIR}/${name}.raw.wav ${VOICE_WAV_DIR}/${name}.wav gain -n -1
-      COMMAND ${LAME_EXECUTABLE} --silent -m m -b 64 ${VOICE_WAV_DIR}/${name}.wav ${mp3}
-      DEPENDS ${text_file} ${VOICE_LEXICON}
+      COMMAND ${CONTENT_CACHE} ${VOICE_SALT} --input ${text_file} --input ${lexicon}
+        --salt "reading: sox -R gain -n -1, lame --silent -m m -b 64" --output assets/sounds/scrolls/${name}.mp3
+        -- ${CMAKE_COMMAND} -E make_directory ${VOICE_WAV_DIR} ${ORVANTA_BUILTIN}/assets/sounds/scrolls
+        --then ${FESTIVAL_TEXT2WAVE} -eval ${lexicon} ${text_file} -o ${VOICE_WAV_DIR}/${name}.raw.wav
+        --then ${SOX_EXECUTABLE} -R ${VOICE_WAV_DIR}/${name}.raw.wav ${VOICE_WAV_DIR}/${name}.wav gain -n -1
+        --then ${LAME_EXECUTABLE} --silent -m m -b 64 ${VOICE_WAV_DIR}/${name}.wav ${mp3}
+      DEPENDS orvanta_content_cache ${text_file} ${lexicon}
       COMMENT "Scroll reading sounds/scrolls/${name}.mp3" VERBATIM)
     list(APPEND CONTENT_FILES ${mp3})
   endforeach()

@@ -11,7 +11,14 @@ if(TARGET pipeline_tests)
   add_dependencies(pipeline_tests orvanta_gen_levels)
 endif()
 
-add_test(NAME level_lint.built_levels COMMAND orvanta_level_lint ${CMAKE_BINARY_DIR}/data/builtin)
+# With the level picture sets' manifests the lint also reports pictures drawn for nothing.
+get_property(level_picture_sets GLOBAL PROPERTY ORVANTA_LEVEL_PICTURE_SETS)
+set(level_picture_manifests)
+foreach(set ${level_picture_sets})
+  list(APPEND level_picture_manifests ${CMAKE_BINARY_DIR}/content/manifests/${set}.txt)
+endforeach()
+add_test(NAME level_lint.built_levels COMMAND orvanta_level_lint ${CMAKE_BINARY_DIR}/data/builtin
+  ${level_picture_manifests})
 add_test(NAME level_lint.readings COMMAND orvanta_level_lint --readings ${PROJECT_SOURCE_DIR}/content)
 
 # A second build of the content does nothing: every generator step names its inputs and outputs.

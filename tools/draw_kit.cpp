@@ -1,13 +1,17 @@
 #include "tools/draw_kit.h"
 
 #include <fontconfig/fontconfig.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <set>
 #include <stdexcept>
 #include <vector>
+
+#include "tools/content_manifest.h"
 
 namespace orvanta::content_gen {
 
@@ -110,9 +114,12 @@ void useFontsFrom(const std::string& folder) {
     FcConfigDestroy(cfg);
     throw std::runtime_error("no fonts in " + folder);
   }
-  // Must happen before Pango makes its font map, which takes the current configuration.
-  // The configuration lives for the rest of the program.
-  if (!FcConfigSetCurrent(cfg)) throw std::runtime_error("cannot use the fonts in " + folder);
+  // Must happen before Pango makes its font map, which takes the current configuration. The
+  // current configuration holds its own reference: ours is dropped, so a configuration that a
+  // later call replaces is freed.
+  const bool set = FcConfigSetCurrent(cfg);
+  FcConfigDestroy(cfg);
+  if (!set) throw std::runtime_error("cannot use the fonts in " + folder);
 }
 
 PangoLayout* makeLayout(cairo_t* cr, const std::string& text, const TextStyle& st) {
@@ -273,12 +280,45 @@ uint64_t Rng::next() {
   return z ^ (z >> 31);
 }
 
+namespace {
+
+// The files a generator run wrote, while generatorMain runs.
+struct OutputLog {
+  bool active = false;
+  fs::path root;
+  std::set<std::string> keys;
+};
+OutputLog& outputLog() {
+  static OutputLog log;
+  return log;
+}
+
+void record(const std::string& path) {
+  OutputLog& log = outputLog();
+  if (!log.active) return;
+  const std::string key = content_manifest::keyOf(log.root, path);
+  if (!log.keys.insert(key).second) throw std::runtime_error(key + " is written twice");
+}
+
+}  // namespace
+
 void writePng(cairo_surface_t* s, const std::string& path) {
+  record(path);
   fs::path p(path);
   if (p.has_parent_path()) fs::create_directories(p.parent_path());
   cairo_surface_flush(s);
-  if (cairo_surface_write_to_png(s, path.c_str()) != CAIRO_STATUS_SUCCESS)
+  const std::string tmp = path + ".tmp" + std::to_string(::getpid());
+  if (cairo_surface_write_to_png(s, tmp.c_str()) != CAIRO_STATUS_SUCCESS) {
+    std::error_code ec;
+    fs::remove(tmp, ec);
     throw std::runtime_error("cannot write " + path);
+  }
+  fs::rename(tmp, p);
+}
+
+void writeText(const std::string& path, const std::string& text) {
+  record(path);
+  content_manifest::writeAtomically(path, text);
 }
 
 Surface::Surface(int width, int height) : w(width), h(height) {
@@ -291,14 +331,34 @@ Surface::~Surface() {
   cairo_surface_destroy(surface);
 }
 
+void drawRecorded(const std::string& builtin, const std::string& manifest,
+                  const std::function<void(const std::string&)>& drawAll) {
+  const fs::path root = builtin;
+  // Read first: a manifest that cannot be read fails before anything is drawn.
+  const std::vector<std::string> before = content_manifest::read(manifest);
+  OutputLog& log = outputLog();
+  log = OutputLog{true, root, {}};
+  // Recording stops however drawing ends.
+  struct Stop {
+    OutputLog& log;
+    ~Stop() { log.active = false; }
+  } stop{log};
+  drawAll(root.string());
+  log.active = false;
+  if (log.keys.empty()) throw std::runtime_error("nothing was drawn");
+  const std::vector<std::string> now(log.keys.begin(), log.keys.end());
+  content_manifest::removeStale(root, before, now);
+  content_manifest::write(manifest, now);
+}
+
 int generatorMain(int argc, char** argv, const char* name, const std::function<void(const std::string&)>& drawAll) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: %s <font folder> <built-in folder>\n", argv[0]);
+  if (argc != 4) {
+    std::fprintf(stderr, "usage: %s <font folder> <built-in folder> <manifest>\n", argv[0]);
     return 2;
   }
   try {
     useFontsFrom(argv[1]);
-    drawAll(argv[2]);
+    drawRecorded(argv[2], argv[3], drawAll);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "%s: %s\n", name, e.what());
     return 1;

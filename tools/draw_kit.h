@@ -104,8 +104,11 @@ class Rng {
   uint64_t s_;
 };
 
-// Writes the surface as PNG (creating the folder); throws on failure.
+// Writes the surface as PNG (creating the folder, through a temporary file renamed into place);
+// throws on failure. Inside generatorMain the file is recorded in the generator's manifest.
 void writePng(cairo_surface_t* s, const std::string& path);
+// Writes a text file the same way (a rig, a glyph table).
+void writeText(const std::string& path, const std::string& text);
 
 // A transparent ARGB picture with its drawing context.
 struct Surface {
@@ -119,8 +122,14 @@ struct Surface {
   cairo_t* cr;
 };
 
-// The whole of a generator's main: "<name> <font folder> <built-in folder>", the theme fonts
-// registered, then `drawAll(<built-in folder>)`; 2 on a wrong call, 1 when drawing fails.
+// Runs `drawAll(<built-in folder>)`, recording every file written: they are listed in the
+// manifest, and the files of the previous manifest not written this time are removed. Writing
+// outside the folder, writing one file twice or writing nothing throws (the manifest stays).
+void drawRecorded(const std::string& builtin, const std::string& manifest,
+                  const std::function<void(const std::string&)>& drawAll);
+
+// The whole of a generator's main: "<name> <font folder> <built-in folder> <manifest>", the theme
+// fonts registered, then drawRecorded. 2 on a wrong call, 1 when drawing fails.
 int generatorMain(int argc, char** argv, const char* name, const std::function<void(const std::string&)>& drawAll);
 
 }  // namespace orvanta::content_gen

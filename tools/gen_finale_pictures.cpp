@@ -1,4 +1,4 @@
-// orvanta_gen_finale_pictures <font folder> <built-in folder>: draws the pictures of the game's last
+// orvanta_gen_finale_pictures <font folder> <built-in folder> <manifest>: draws the pictures of the game's last
 // screen into <built-in folder>/assets/images/: the evening backdrop with the monuments of the
 // ancient world (bg_finale.png), the title plate (finale_label.png), the two parchment dialogs laid
 // over the scene (finale_nick_dlg.png, finale_score_dlg.png) and the thrown stone (1_stone_rome.png).

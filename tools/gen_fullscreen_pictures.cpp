@@ -1,4 +1,4 @@
-// orvanta_gen_fullscreen_pictures <font folder> <built-in folder>: draws the chapter maps and time
+// orvanta_gen_fullscreen_pictures <font folder> <built-in folder> <manifest>: draws the chapter maps and time
 // scales the heads-up display opens full screen. Places and periods sit where the game's highlight
 // tables put them, so the gold pulses land on their names.
 #include <cairo.h>

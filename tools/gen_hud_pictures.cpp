@@ -1,4 +1,4 @@
-// orvanta_gen_hud_pictures <font folder> <built-in folder>: draws the heads-up display's bar of
+// orvanta_gen_hud_pictures <font folder> <built-in folder> <manifest>: draws the heads-up display's bar of
 // each chapter (1_status.png .. 4_status.png) and its button icons (icon_svitok.png, icon_map.png,
 // icon_time.png) into <built-in folder>/assets/images/.
 #include <cairo.h>
@@ -8,14 +8,15 @@
 #include <functional>
 #include <string>
 
+#include "app/contracts/picture_contracts.h"
 #include "tools/draw_kit.h"
 
 namespace orvanta::content_gen {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-constexpr int kBarW = 1672, kBarH = 128;
-constexpr int kIcon = 64;
+constexpr int kBarW = int(contracts::kHudBarW), kBarH = int(contracts::kHudBarH);
+constexpr int kIcon = contracts::kHudIconSize;
 
 struct Box {
   double l, t, r, b;
@@ -27,12 +28,10 @@ struct Box {
 struct Zones {
   Box left, title, right;
 };
-constexpr Zones kZones[4] = {
-    {{91, 33, 457, 86}, {535, 29, 1104, 86}, {1161, 31, 1560, 85}},
-    {{103, 35, 481, 77}, {537, 32, 1119, 79}, {1171, 34, 1564, 78}},
-    {{103, 35, 481, 77}, {537, 32, 1119, 79}, {1171, 34, 1564, 78}},
-    {{98, 35, 479, 86}, {553, 27, 1085, 94}, {1161, 30, 1550, 86}},
-};
+constexpr Box boxOf(contracts::Box b) { return {b.x, b.y, b.right(), b.bottom()}; }
+constexpr Zones zonesOf(const contracts::HudZones& z) { return {boxOf(z.hearts), boxOf(z.title), boxOf(z.buttons)}; }
+constexpr Zones kZones[4] = {zonesOf(contracts::kHudZones[0]), zonesOf(contracts::kHudZones[1]),
+                             zonesOf(contracts::kHudZones[2]), zonesOf(contracts::kHudZones[3])};
 
 struct Theme {
   Rgba slabTop, slabBottom;  // the bar's body

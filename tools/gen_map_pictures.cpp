@@ -1,4 +1,4 @@
-// orvanta_gen_map_pictures <font folder> <built-in folder>: draws the chapter map (an old parchment
+// orvanta_gen_map_pictures <font folder> <built-in folder> <manifest>: draws the chapter map (an old parchment
 // map of the ancient world) and its node pictures into <built-in folder>/assets/images/.
 #include <cairo.h>
 

@@ -1,5 +1,6 @@
-// orvanta_gen_picture_fonts <font folder> <output folder>: draws the picture fonts of the scroll
-// plates, one atlas "<name>.png" and one "<name>.font.json" per culture, into <output folder>.
+// orvanta_gen_picture_fonts <font folder> <built-in folder> <manifest>: draws the picture fonts of
+// the scroll plates, one atlas "<name>.png" and one "<name>.font.json" per culture, into
+// <built-in folder>/assets/fonts/.
 //
 // Every glyph gets a cell of the full line height (so all glyphs share one baseline when they are
 // scaled to the same height) and of its advance width, plus a margin for outlines and shadows.
@@ -11,7 +12,6 @@
 #include <cmath>
 #include <cstdio>
 #include <exception>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -229,25 +229,14 @@ void drawFont(const Style& st, const std::string& outDir) {
   nlohmann::ordered_json chars = nlohmann::ordered_json::object();
   for (const Cell& c : cells) chars[c.ch] = {{"x", c.x}, {"y", c.y}, {"w", c.w}, {"h", c.h}};
   nlohmann::ordered_json doc = {{"chars", chars}};
-  std::ofstream out(outDir + "/" + st.name + ".font.json", std::ios::binary);
-  out << doc.dump();
-  if (!out) throw std::runtime_error(std::string("cannot write ") + st.name + ".font.json");
+  writeText(outDir + "/" + st.name + ".font.json", doc.dump());
 }
 
 }  // namespace
 }  // namespace orvanta::content_gen
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: %s <font folder> <output folder>\n", argv[0]);
-    return 2;
-  }
-  try {
-    orvanta::content_gen::useFontsFrom(argv[1]);
-    for (const auto& st : orvanta::content_gen::kStyles) orvanta::content_gen::drawFont(st, argv[2]);
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "orvanta_gen_picture_fonts: %s\n", e.what());
-    return 1;
-  }
-  return 0;
+  return orvanta::content_gen::generatorMain(argc, argv, "orvanta_gen_picture_fonts", [](const std::string& builtin) {
+    for (const auto& st : orvanta::content_gen::kStyles) orvanta::content_gen::drawFont(st, builtin + "/assets/fonts");
+  });
 }

@@ -1,4 +1,4 @@
-// orvanta_gen_pictures <font folder> <built-in folder>: draws the pictures of the main menu and
+// orvanta_gen_pictures <font folder> <built-in folder> <manifest>: draws the pictures of the main menu and
 // the settings dialog into <built-in folder>/assets/images/.
 #include <cairo.h>
 #include <pango/pangocairo.h>

@@ -1,4 +1,4 @@
-// orvanta_gen_scroll_pictures <font folder> <built-in folder>: draws the dialog pictures that the
+// orvanta_gen_scroll_pictures <font folder> <built-in folder> <manifest>: draws the dialog pictures that the
 // scroll plates are written on, one per culture (dlg.png, dlg_china.png, dlg_india.png,
 // dlg_egypt.png, dlg_mesopotamia.png, dlg_rome.png), into <built-in folder>/assets/images/.
 // The writing area of each picture is kept plain so the text on it stays readable.
@@ -6,8 +6,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
+#include <string_view>
 
+#include "app/contracts/picture_contracts.h"
 #include "tools/draw_kit.h"
 
 namespace orvanta::content_gen {
@@ -16,9 +19,7 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 
 struct Dialog {
-  const char* file;
-  int w, h;
-  double cl, ct, cw, ch;  // the writing area the game lays the text into
+  contracts::DialogSkin skin;  // the file, its size and the writing area the game lays the text into
   Rgba outerTop, outerBottom;  // the frame's body
   Rgba rim;                    // its edging
   Rgba panelTop, panelBottom;  // behind the writing area
@@ -27,21 +28,28 @@ struct Dialog {
   uint64_t seed;
 };
 
+constexpr const contracts::DialogSkin& skin(std::string_view theme) { return contracts::dialogSkin(theme); }
+
 constexpr Dialog kDialogs[] = {
     // A dark stone slab: the primal plates write in gold.
-    {"dlg", 1200, 800, 230, 102, 788, 557, hex(0x5B5048), hex(0x2E2722), hex(0x1A1512), hex(0x3A322C),
-     hex(0x241E1A), hex(0x000000), true, 11},
-    {"dlg_china", 1200, 800, 122, 123, 959, 546, hex(0x8E1F17), hex(0x5A100C), hex(0xD4A64A), hex(0xF3E5C4),
-     hex(0xE6D1A4), hex(0x6B4A20), true, 12},
-    {"dlg_india", 661, 463, 138, 88, 379, 276, hex(0xB5652A), hex(0x7A3A14), hex(0xE2B857), hex(0xF5E2B8),
-     hex(0xE9CF98), hex(0x6B4A20), true, 13},
-    {"dlg_egypt", 1536, 1024, 181, 168, 1174, 662, hex(0xC99A52), hex(0x8E6530), hex(0x4A2E12), hex(0xEEDDAA),
-     hex(0xDCC287), hex(0x7A5A2A), false, 14},
-    {"dlg_mesopotamia", 1200, 800, 138, 168, 934, 472, hex(0xA9845A), hex(0x6F5234), hex(0x3E2A16), hex(0xD8BE92),
-     hex(0xC4A57A), hex(0x5A4024), false, 15},
-    {"dlg_rome", 800, 533, 59, 44, 682, 451, hex(0x9A9088), hex(0x6A625C), hex(0x3A3430), hex(0xEFE6D2),
-     hex(0xDDD0B4), hex(0x5A5048), true, 16},
+    {skin("primal"), hex(0x5B5048), hex(0x2E2722), hex(0x1A1512), hex(0x3A322C), hex(0x241E1A), hex(0x000000), true,
+     11},
+    {skin("china"), hex(0x8E1F17), hex(0x5A100C), hex(0xD4A64A), hex(0xF3E5C4), hex(0xE6D1A4), hex(0x6B4A20), true, 12},
+    {skin("india"), hex(0xB5652A), hex(0x7A3A14), hex(0xE2B857), hex(0xF5E2B8), hex(0xE9CF98), hex(0x6B4A20), true, 13},
+    {skin("egypt"), hex(0xC99A52), hex(0x8E6530), hex(0x4A2E12), hex(0xEEDDAA), hex(0xDCC287), hex(0x7A5A2A), false,
+     14},
+    {skin("mesopotamia"), hex(0xA9845A), hex(0x6F5234), hex(0x3E2A16), hex(0xD8BE92), hex(0xC4A57A), hex(0x5A4024),
+     false, 15},
+    {skin("rome"), hex(0x9A9088), hex(0x6A625C), hex(0x3A3430), hex(0xEFE6D2), hex(0xDDD0B4), hex(0x5A5048), true, 16},
 };
+// Every dialog skin the game knows is drawn, each once.
+constexpr bool eachSkinOnce() {
+  for (size_t i = 0; i < std::size(kDialogs); ++i)
+    for (size_t j = i + 1; j < std::size(kDialogs); ++j)
+      if (kDialogs[i].skin.file == kDialogs[j].skin.file) return false;
+  return std::size(kDialogs) == contracts::kDialogSkins.size();
+}
+static_assert(eachSkinOnce());
 
 void speckleIn(cairo_t* cr, double x, double y, double w, double h, Rgba tint, uint64_t seed) {
   Rng rng(seed);
@@ -63,27 +71,29 @@ void stud(cairo_t* cr, double cx, double cy, double r, const Dialog& d) {
 }
 
 void drawDialog(const Dialog& d, const std::string& folder) {
-  Surface s(d.w, d.h);
+  const int w = int(d.skin.width), h = int(d.skin.height);
+  const contracts::Box area = d.skin.writing;
+  Surface s(w, h);
   cairo_t* cr = s.cr;
-  const double unit = d.h / 100.0;
+  const double unit = h / 100.0;
   const double margin = 1.2 * unit, radius = 4 * unit;
 
   // The frame: a rounded slab with a soft shadow inside the picture's edge.
-  glow(cr, d.w, d.h, int(unit), hex(0x000000, 0.5), [&](cairo_t* m) {
-    roundedRect(m, margin, margin, d.w - 2 * margin, d.h - 2 * margin, radius);
+  glow(cr, w, h, int(unit), hex(0x000000, 0.5), [&](cairo_t* m) {
+    roundedRect(m, margin, margin, w - 2 * margin, h - 2 * margin, radius);
     cairo_fill(m);
   });
-  roundedRect(cr, margin, margin, d.w - 2 * margin, d.h - 2 * margin, radius);
-  fillGradientStroke(cr, linearGradient(0, 0, 0, d.h, {{0, d.outerTop}, {1, d.outerBottom}}), d.rim, unit);
+  roundedRect(cr, margin, margin, w - 2 * margin, h - 2 * margin, radius);
+  fillGradientStroke(cr, linearGradient(0, 0, 0, h, {{0, d.outerTop}, {1, d.outerBottom}}), d.rim, unit);
   cairo_save(cr);
-  roundedRect(cr, margin, margin, d.w - 2 * margin, d.h - 2 * margin, radius);
+  roundedRect(cr, margin, margin, w - 2 * margin, h - 2 * margin, radius);
   cairo_clip(cr);
-  speckleIn(cr, 0, 0, d.w, d.h, d.grain, d.seed);
+  speckleIn(cr, 0, 0, w, h, d.grain, d.seed);
   cairo_restore(cr);
 
   // The writing panel: a little larger than the area, sunk into the frame.
   const double pad = 2.2 * unit;
-  const double px = d.cl - pad, py = d.ct - pad, pw = d.cw + 2 * pad, ph = d.ch + 2 * pad;
+  const double px = area.x - pad, py = area.y - pad, pw = area.w + 2 * pad, ph = area.h + 2 * pad;
   roundedRect(cr, px - unit, py - unit, pw + 2 * unit, ph + 2 * unit, 2 * unit);
   setColor(cr, mix(d.rim, hex(0x000000), 0.2));
   cairo_fill(cr);
@@ -98,13 +108,13 @@ void drawDialog(const Dialog& d, const std::string& folder) {
 
   if (d.ornaments) {
     const double r = 1.6 * unit, in = margin + 3.2 * unit;
-    for (double cx : {in, d.w - in})
-      for (double cy : {in, d.h - in}) stud(cr, cx, cy, r, d);
-    const double midX = d.w / 2.0;
+    for (double cx : {in, w - in})
+      for (double cy : {in, h - in}) stud(cr, cx, cy, r, d);
+    const double midX = w / 2.0;
     stud(cr, midX, in, r * 0.8, d);
-    stud(cr, midX, d.h - in, r * 0.8, d);
+    stud(cr, midX, h - in, r * 0.8, d);
   }
-  s.save(folder + "/assets/images/" + d.file + ".png");
+  s.save(folder + "/assets/images/" + std::string(d.skin.file) + ".png");
 }
 
 void drawAll(const std::string& folder) {

@@ -926,4 +926,52 @@ std::vector<Finding> lintReadings(const std::string& levelsDir, const std::strin
   return out;
 }
 
+std::vector<Finding> unusedPictures(const std::string& builtinDir, const std::vector<std::string>& drawn) {
+  const fs::path root(builtinDir);
+  std::set<std::string> used;
+  Content content;
+  try {
+    content.catalog = objects_catalog::parse(readFile(root / objects_catalog::kFile));
+  } catch (const std::exception& e) {
+    return {{"catalogue", objects_catalog::kFile, std::string("cannot be read: ") + e.what()}};
+  }
+  // Every key a level's checks look for and find counts as used.
+  content.exists = [root, &used](const std::string& key) {
+    std::error_code ec;
+    const bool there = fs::is_regular_file(root / key, ec);
+    if (there) used.insert(key);
+    return there;
+  };
+  std::error_code ec;
+  for (const auto& e : fs::directory_iterator(root / "assets" / "levels", ec))
+    if (e.path().extension() == ".json") lintLevel(e.path().stem().string(), readFile(e.path()), content);
+  for (const auto& [id, entry] : content.catalog)
+    for (const auto& [key, file] : entry.textures().items())
+      if (file.is_string()) used.insert(image(file.get<std::string>()));
+  for (const auto& plant : texture_chains::kPlants) {
+    used.insert(texture_chains::plantRig(plant));
+    for (const auto& part : texture_chains::plantParts(plant)) used.insert(part);
+  }
+  // What the sprite loader asks for on every level beside the chains the checks try: the hero's
+  // buttons and pickups, and per theme of a level (known by its far backdrop) the exam skin, the
+  // ground strip, the backdrop's fire, the boulder and the pit stones.
+  for (const char* file : {"sword.png", "spear_item.png", "player_icon_attak.png", "player_icon_attak2.png",
+                           "player_icon_jump.png", "player_icon_nojump.png", "exam.png"})
+    used.insert(image(file));
+  const std::string far = image("bg_far_"), png = ".png";
+  std::set<std::string> themes;
+  for (const auto& key : used)
+    if (key.rfind(far, 0) == 0 && key.size() > far.size() + png.size() && key.ends_with(png))
+      themes.insert(key.substr(far.size(), key.size() - far.size() - png.size()));
+  for (const auto& t : themes) {
+    for (const std::string name : {"exam_", "bg_near2_", "1_stone_"}) used.insert(image(name + t + png));
+    used.insert(image("bg_mid_" + t + "_fire.png"));
+    for (int k = 1; k <= 4; ++k) used.insert(image("stone_" + std::to_string(k) + "_" + t + png));
+  }
+  std::vector<Finding> out;
+  for (const auto& key : drawn)
+    if (!used.count(key)) out.push_back({"pictures", key, "drawn, but no level, catalogue entry or plant uses it"});
+  return out;
+}
+
 }  // namespace orvanta::level_lint

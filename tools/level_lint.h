@@ -53,5 +53,9 @@ std::vector<Finding> lintBuiltin(const std::string& builtinDir);
 // (it refuses what it would say wrong), each with its line ("level3 text.txt:12: ...").
 std::vector<Finding> lintReadings(const std::string& levelsDir, const std::string& pronunciationsFile,
                                   const std::string& homographsFile);
+// The pictures of `drawn` (keys below the built-in folder, as a level picture set's manifest lists
+// them) that no level file asks for through the chains the checks try, no catalogue entry names
+// and no plant rig holds: drawn for nothing (or under a name nothing looks for).
+std::vector<Finding> unusedPictures(const std::string& builtinDir, const std::vector<std::string>& drawn);
 
 }  // namespace orvanta::level_lint

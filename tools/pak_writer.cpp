@@ -4,10 +4,13 @@
 #include <array>
 #include <fstream>
 #include <limits>
+#include <map>
 #include <stdexcept>
 #include <system_error>
 
 #include <nlohmann/json.hpp>
+
+#include "tools/content_manifest.h"
 
 namespace orvanta::pak_tool {
 
@@ -62,10 +65,40 @@ std::vector<PakEntry> collectFiles(const fs::path& folder, const std::vector<fs:
   return entries;
 }
 
+std::vector<PakEntry> listedFiles(const fs::path& folder, const std::vector<fs::path>& lists) {
+  std::map<std::string, fs::path> owner;  // key -> the list naming it
+  for (const auto& list : lists) {
+    std::error_code ec;
+    if (!fs::is_regular_file(list, ec)) throw std::runtime_error("no list " + list.string());
+    for (const auto& key : content_manifest::read(list)) {
+      auto [it, fresh] = owner.emplace(key, list);
+      if (!fresh && it->second != list)
+        throw std::runtime_error(key + " is listed by both " + it->second.string() + " and " + list.string());
+    }
+  }
+  std::vector<PakEntry> entries;
+  for (const auto& [key, list] : owner) {
+    PakEntry e;
+    e.key = key;
+    e.file = folder / key;
+    std::error_code ec;
+    if (!fs::is_regular_file(e.file, ec))
+      throw std::runtime_error(key + " (listed by " + list.string() + ") is missing; build that step again");
+    e.size = fs::file_size(e.file);
+    entries.push_back(std::move(e));
+  }
+  return entries;  // std::map keeps the keys sorted bytewise
+}
+
 size_t writePak(const fs::path& folder, const fs::path& out) {
   fs::path tmp = out;
   tmp += ".tmp";
-  auto entries = collectFiles(folder, {out, tmp});
+  return writePakOf(collectFiles(folder, {out, tmp}), out);
+}
+
+size_t writePakOf(const std::vector<PakEntry>& entries, const fs::path& out) {
+  fs::path tmp = out;
+  tmp += ".tmp";
 
   nlohmann::ordered_json index = nlohmann::ordered_json::object();
   uint64_t offset = 0;

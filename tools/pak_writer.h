@@ -24,4 +24,11 @@ std::vector<PakEntry> collectFiles(const std::filesystem::path& folder,
 // Returns the number of assets packed.
 size_t writePak(const std::filesystem::path& folder, const std::filesystem::path& out);
 
+// The files the lists name (each a manifest: one path below `folder` a line), keys sorted. A key
+// named by two lists (two steps claiming one file) or a listed file that is missing is an error.
+std::vector<PakEntry> listedFiles(const std::filesystem::path& folder, const std::vector<std::filesystem::path>& lists);
+
+// Packs exactly these entries into `out`, as writePak does. Returns their number.
+size_t writePakOf(const std::vector<PakEntry>& entries, const std::filesystem::path& out);
+
 }  // namespace orvanta::pak_tool

@@ -5,6 +5,8 @@
 //   report <level folder | levels folder> <pronunciation list> <homograph list> [all]: the stress
 //     the synthesiser will give every word of the readings that neither its dictionary nor the list
 //     holds (with "all": every word), and every homograph written without a stress mark
+//   lexicons <pronunciation list> <folder> <reading>...: for each reading, <folder>/<reading>.scm,
+//     the lexicon with only the entries whose words <folder>/<reading>.txt uses
 // A file is rewritten only when its words change, so a reading is made again only then.
 #include <fcntl.h>
 #include <spawn.h>
@@ -21,6 +23,8 @@
 #include <set>
 #include <tuple>
 #include <sstream>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "tools/level_text.h"
@@ -59,6 +63,36 @@ void writeIfChanged(const fs::path& path, const std::string& content) {
 
 speech_text::Lexicon readLexicon(const fs::path& path) {
   return speech_text::Lexicon::parse(readFile(path), path.string());
+}
+
+// Russian capitals to small letters in UTF-8 (А..Я, Ё); other bytes stay as they are.
+std::string lowerRussian(std::string_view s) {
+  std::string out(s);
+  for (size_t i = 0; i + 1 < out.size(); ++i) {
+    const auto a = static_cast<unsigned char>(out[i]), b = static_cast<unsigned char>(out[i + 1]);
+    if (a == 0xD0 && b >= 0x90 && b <= 0x9F) out[i + 1] = char(b + 0x20);            // А..П -> а..п
+    else if (a == 0xD0 && b >= 0xA0 && b <= 0xAF) out[i] = char(0xD1), out[i + 1] = char(b - 0x20);  // Р..Я
+    else if (a == 0xD0 && b == 0x81) out[i] = char(0xD1), out[i + 1] = char(0x91);   // Ё -> ё
+  }
+  return out;
+}
+
+// The lexicon's lines whose word the reading contains (a word's letters anywhere in the text count,
+// so an entry the synthesiser may use is never left out): the reading is made again only when a
+// line of these changes.
+std::string lexiconFor(const std::string& fullLexicon, const std::string& reading) {
+  const std::string text = lowerRussian(reading);
+  std::string out = "(voice_msu_ru_nsh_clunits)\n";
+  std::istringstream lines(fullLexicon);
+  std::string line;
+  const std::string open = "(lex.add.entry '(\"";
+  while (std::getline(lines, line)) {
+    if (line.rfind(open, 0) != 0) continue;
+    const size_t end = line.find('"', open.size());
+    if (end == std::string::npos) continue;
+    if (text.find(lowerRussian(line.substr(open.size(), end - open.size()))) != std::string::npos) out += line + "\n";
+  }
+  return out;
 }
 
 // --- The stress report --------------------------------------------------------------------
@@ -275,6 +309,7 @@ int usage() {
   std::cerr << "usage: orvanta_speak_scrolls scrolls <level folder> <pronunciations> <out folder>\n"
                "       orvanta_speak_scrolls lexicon <pronunciations> <out.scm>\n"
                "       orvanta_speak_scrolls text <pronunciations> <in.txt> <out.txt>\n"
+               "       orvanta_speak_scrolls lexicons <pronunciations> <folder> <reading>...\n"
                "       orvanta_speak_scrolls report <level or levels folder> <pronunciations> <homographs> [all]\n";
   return 2;
 }
@@ -308,6 +343,14 @@ int main(int argc, char** argv) {
     if (mode == "lexicon" && argc == 4) {
       auto lexicon = readLexicon(argv[2]);
       writeIfChanged(argv[3], "(voice_msu_ru_nsh_clunits)\n" + lexicon.festivalLexicon());
+      return 0;
+    }
+    if (mode == "lexicons" && argc >= 4) {
+      const std::string full = readLexicon(argv[2]).festivalLexicon();
+      const fs::path folder = argv[3];
+      for (int i = 4; i < argc; ++i)
+        writeIfChanged(folder / (std::string(argv[i]) + ".scm"),
+                       lexiconFor(full, readFile(folder / (std::string(argv[i]) + ".txt"))));
       return 0;
     }
     if (mode == "text" && argc == 5) {

@@ -1,4 +1,5 @@
-# The speech normaliser of the scroll readings (a library the tests link) and its tool.
+# The speech normaliser of the scroll readings (a library the tests link) and its tool, which reads
+# the level text sources through the one text-source parser (level_pipeline.cmake).
 add_library(orvanta_speech_text STATIC speech_text.cpp)
 target_include_directories(orvanta_speech_text PUBLIC ${PROJECT_SOURCE_DIR})
 target_compile_options(orvanta_speech_text PRIVATE -O2)

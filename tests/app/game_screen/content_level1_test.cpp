@@ -1,7 +1,6 @@
 // The built content of level 1: the catalogue and the level file from the build's built-in assets
-// load through the game's own loaders into a playable level, and every picture they name (and
-// every primal picture the sprite loader looks for) was drawn, with sheets that split evenly into
-// the frame counts the catalogue gives.
+// load through the game's own loaders into a playable level (its pictures are checked with every
+// theme's in tests/content/themes_test.cpp).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -116,64 +115,6 @@ TEST_F(ContentLevel1Test, LevelOneParsesIntoAPlayableLevel) {
   EXPECT_FALSE(st.artifacts.empty());
   ASSERT_FALSE(st.decorStones.empty());
   for (const auto& stone : st.decorStones) EXPECT_TRUE(st.catalog.count(stone->id)) << stone->id;
-}
-
-TEST_F(ContentLevel1Test, EveryPictureIsBuiltAndSheetsSplitIntoTheirFrames) {
-  // Each texture of every catalogue entry exists.
-  for (const auto& [id, entry] : state->catalog) {
-    const JsonValue textures = entry.textures();
-    for (const auto& [key, file] : textures.items()) {
-      ASSERT_TRUE(file.is_string()) << id << " " << key;
-      EXPECT_GT(pictureSize(file.get<std::string>()).width, 0) << id << " " << key << ": " << file;
-    }
-  }
-
-  // Sheets: picture width = frames × a whole frame width, frames as the catalogue says.
-  const LevelSettings& ls = state->settings;
-  const auto& tex = [&](const std::string& id) { return state->catalog.at(id).textures(); };
-  const struct {
-    std::string file;
-    int frames;
-  } sheets[] = {
-      {tex("player_primal")["run"], ls.runFrames},
-      {tex("player_primal")["jump"], ls.jumpFrames},
-      {tex("player_primal")["fall"], ls.fallFrames},
-      {tex("player_primal")["stay"], ls.stayFrames},
-      {tex("player_primal")["runAway"], ls.runAwayFrames},
-      {tex("player_primal")["attack"], ls.attackFrames},
-  };
-  for (const auto& sh : sheets) {
-    SCOPED_TRACE(sh.file);
-    const engine::Size size = pictureSize(sh.file);
-    ASSERT_GT(size.width, 0);
-    EXPECT_EQ(int(size.width) % sh.frames, 0);
-    // Every player sheet has one height, so the hunter keeps his size between sheets.
-    EXPECT_EQ(size.height, pictureSize("1_run.png").height);
-  }
-  for (const auto& e : state->enemies) {
-    SCOPED_TRACE(*e->id);
-    const JsonValue t = tex(*e->id);
-    const struct {
-      const char* key;
-      int frames;
-    } enemySheets[] = {{"main", e->frames}, {"idle", e->idleFrames}, {"throw", e->throwFrames}};
-    for (const auto& sh : enemySheets) {
-      if (!t.contains(sh.key)) continue;
-      const engine::Size size = pictureSize(t[sh.key]);
-      EXPECT_EQ(int(size.width) % sh.frames, 0) << sh.key;
-    }
-  }
-
-  // The pictures the sprite loader looks for by name on a primal level, and the required last
-  // fallback of the run sheet.
-  for (const char* name :
-       {"1_run.png", "1_jump.png", "1_fall_m.png", "1_stay.png", "1_run_away.png", "scroll_primal.png", "1_amulet.png",
-        "platform_primal.png", "1_moor_primal.png", "1_totem_primal.png", "1_stone_primal.png", "stone32_primal.png",
-        "flag1_primal.png", "flag2_primal.png", "stone_1_primal.png", "stone_2_primal.png", "stone_3_primal.png",
-        "stone_4_primal.png", "sword.png", "spear_item.png", "player_icon_attak.png", "player_icon_attak2.png",
-        "player_icon_jump.png", "player_icon_nojump.png", "bg_far_primal.png", "bg_mid_primal.png",
-        "bg_near_primal.png", "exam.png"})
-    EXPECT_GT(pictureSize(name).width, 0) << name;
 }
 
 // The mammoth's sheets are drawn so that its body stands in one place in all of them: every

@@ -1,8 +1,9 @@
 #include "tools/art/kit/canvas.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <stdexcept>
+
+#include "tools/draw_kit.h"
 
 namespace orvanta::art {
 
@@ -27,12 +28,9 @@ void Sink::sheet(const std::string& name, SheetSize size, const std::function<vo
 }
 
 void Sink::text(const std::string& name, const std::string& content) const {
-  const std::string path = folder_ + name;
-  std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-  FILE* f = std::fopen(path.c_str(), "w");
-  if (!f) throw std::runtime_error("cannot write " + path);
-  const bool ok = std::fputs(content.c_str(), f) >= 0;
-  if (std::fclose(f) != 0 || !ok) throw std::runtime_error("cannot write " + path);
+  // Through the generator's writer, so the file is recorded in its manifest and packed.
+  std::filesystem::create_directories(std::filesystem::path(folder_ + name).parent_path());
+  content_gen::writeText(folder_ + name, content);
 }
 
 }  // namespace orvanta::art

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <string_view>
 
+#include "app/contracts/picture_contracts.h"
 #include "app/screens/game_screen/exam/exam_view.h"
 #include "app/screens/game_screen/model/game_engine_state.h"
 #include "engine/text.h"
@@ -26,7 +28,7 @@ using game_screen::ExamAnswerRowState;
 using game_screen::ExamShevronButton;
 using game_screen::ExamShevronButtonState;
 
-constexpr double kDesignW = 1672, kDesignH = 941;
+constexpr double kDesignW = contracts::kExamBoxW, kDesignH = contracts::kExamBoxH;
 constexpr double kScreenShare = 0.92;
 constexpr double kDimOpacity = 0.78;
 
@@ -55,25 +57,29 @@ struct SkinRow {
 std::vector<SkinRow> skinRows(const GameEngineState& g) {
   const std::string p = g.parallaxTheme();
   const auto img = [](const char* name) { return std::string("assets/images/") + name + ".png"; };
+  const auto area = [](std::string_view skin) {
+    const contracts::Box b = contracts::examSkin(skin).writing;
+    return Rect{b.x, b.y, b.w, b.h};
+  };
   const Color brown(0xFF2A1404), brownBright(0xFF5A2E0C), brownLine(0x552A1404), brownGlow(0x99421A07);
   return {
-      {g.examUsesGreece2Skin(), img("exam_greece2"), Rect{479, 312, 569, 469}, Color(0xFF261204), Color(0xFF3E1F09),
+      {g.examUsesGreece2Skin(), img("exam_greece2"), area("exam_greece2"), Color(0xFF261204), Color(0xFF3E1F09),
        {}, {}},
-      {g.examUsesRome2Skin(), img("exam_rome2"), Rect{458, 358, 561, 367}, Color(0xFF241002), Color(0xFF3A1A05),
+      {g.examUsesRome2Skin(), img("exam_rome2"), area("exam_rome2"), Color(0xFF241002), Color(0xFF3A1A05),
        Color(0x55241002), {}},
-      {g.examUsesRome1Skin(), img("exam_rome"), Rect{393, 303, 626, 488}, Color(0xFF2A1404), Color(0xFF4A2408), {},
+      {g.examUsesRome1Skin(), img("exam_rome"), area("exam_rome"), Color(0xFF2A1404), Color(0xFF4A2408), {},
        {}},
-      {p == "china", img("exam_china"), Rect{466, 198, 575, 550}, {}, {}, {}, {}},
-      {p == "india", img("exam_india"), Rect{558, 197, 411, 588}, kBlack, kBlack, {}, {}},
-      {p == "phoenicia", img("exam_phoenicia"), Rect{470, 195, 527, 550}, brown, brownBright, brownLine, brownGlow},
-      {p == "mesopotamia", img("exam_mesopotamia"), Rect{416, 220, 600, 540}, brown, brownBright, brownLine,
+      {p == "china", img("exam_china"), area("exam_china"), {}, {}, {}, {}},
+      {p == "india", img("exam_india"), area("exam_india"), kBlack, kBlack, {}, {}},
+      {p == "phoenicia", img("exam_phoenicia"), area("exam_phoenicia"), brown, brownBright, brownLine, brownGlow},
+      {p == "mesopotamia", img("exam_mesopotamia"), area("exam_mesopotamia"), brown, brownBright, brownLine,
        brownGlow},
-      {p == "assyria", img("exam_mesopotamia"), Rect{416, 220, 600, 540}, brown, brownBright, brownLine, brownGlow},
+      {p == "assyria", img("exam_mesopotamia"), area("exam_mesopotamia"), brown, brownBright, brownLine, brownGlow},
       {p == "persia", img("exam_mesopotamia"), {}, {}, {}, {}, {}},
-      {p == "greece", img("exam_greece"), Rect{458, 275, 586, 513}, Color(0xFF261204), Color(0xFF3E1F09), {}, {}},
-      {g.bgTheme() == "egypt", img("exam_egypt"), Rect{400, 260, 600, 470}, Color(0xFF5A2E0C), Color(0xFF8B4A1F),
+      {p == "greece", img("exam_greece"), area("exam_greece"), Color(0xFF261204), Color(0xFF3E1F09), {}, {}},
+      {g.bgTheme() == "egypt", img("exam_egypt"), area("exam_egypt"), Color(0xFF5A2E0C), Color(0xFF8B4A1F),
        Color(0x555A2E0C), Color(0x998B4A1F)},
-      {true, img("exam"), Rect{340, 270, 800, 440}, kGold, kBrightGold, Color(0x55D4A017), Color(0x99FFD700)},
+      {true, img("exam"), area("exam"), kGold, kBrightGold, Color(0x55D4A017), Color(0x99FFD700)},
   };
 }
 

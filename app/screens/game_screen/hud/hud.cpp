@@ -41,13 +41,16 @@ constexpr const char* kIconStar = "\uE838";
 constexpr const char* kIconClose = "\uE5CD";
 constexpr const char* kIconExit = "\uE879";
 
-constexpr Rect zone(double l, double t, double r, double b) { return Rect{l, t, r - l, b - t}; }
+constexpr Rect rectOf(contracts::Box b) { return Rect{b.x, b.y, b.w, b.h}; }
+constexpr StatusLayout layoutOf(const contracts::HudZones& z) {
+  return {rectOf(z.hearts), rectOf(z.title), rectOf(z.buttons)};
+}
 
 constexpr StatusLayout kStatusLayouts[4] = {
-    {zone(91, 33, 457, 86), zone(535, 29, 1104, 86), zone(1161, 31, 1560, 85)},
-    {zone(103, 35, 481, 77), zone(537, 32, 1119, 79), zone(1171, 34, 1564, 78)},
-    {zone(103, 35, 481, 77), zone(537, 32, 1119, 79), zone(1171, 34, 1564, 78)},
-    {zone(98, 35, 479, 86), zone(553, 27, 1085, 94), zone(1161, 30, 1550, 86)},
+    layoutOf(contracts::kHudZones[0]),
+    layoutOf(contracts::kHudZones[1]),
+    layoutOf(contracts::kHudZones[2]),
+    layoutOf(contracts::kHudZones[3]),
 };
 
 // Levels 1-5 have no map or time-scale buttons.

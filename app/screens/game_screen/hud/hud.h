@@ -5,14 +5,15 @@
 #include <functional>
 #include <string>
 
+#include "app/contracts/picture_contracts.h"
 #include "engine/geometry.h"
 #include "engine/ui.h"
 
 namespace orvanta::game_screen {
 
 // The bar pictures are drawn for this width; the whole bar scales with the screen's width.
-constexpr double kHudDesignWidth = 1672;
-constexpr double kHudDesignHeight = 128;
+constexpr double kHudDesignWidth = contracts::kHudBarW;
+constexpr double kHudDesignHeight = contracts::kHudBarH;
 
 // The three zones of a chapter's bar picture, in pixels of the 1672 px wide picture.
 struct StatusLayout {

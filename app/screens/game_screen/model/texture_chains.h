@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/contracts/picture_contracts.h"
 #include "app/screens/game_screen/model/game_engine_state.h"
 
 namespace orvanta::texture_chains {
@@ -43,18 +44,9 @@ std::optional<std::string> catalogTexture(const Catalog& catalog, const std::opt
                                           const std::string& key);
 
 // A swaying plant: part pictures <folder>/part1.png .. part<parts>.png and a rig file, both in the
-// picture folder, shown in the levels of its plant theme.
-struct PlantPictures {
-  std::string_view theme, folder, rigFile;
-  size_t parts;
-};
-inline constexpr std::array<PlantPictures, 5> kPlants{{
-    {"primal", "fern", "fern/fern.json", 5},
-    {"egypt", "papyrus", "papyrus/Papirus.json", 3},
-    {"mesopotamia", "reed", "reed/Trastnic.json", 5},
-    {"phoenicia", "oleandr", "oleandr/Oleandr.json", 4},
-    {"india", "sugarcane", "sugarcane/Trostrink_shugar.json", 6},
-}};
+// picture folder, shown in the levels of its plant theme (the picture contracts name them).
+using PlantPictures = contracts::PlantRig;
+inline constexpr const auto& kPlants = contracts::kPlantRigs;
 // The plant of a plant theme; the fern for a theme without a plant of its own, as it is drawn.
 const PlantPictures& plantOf(std::string_view plantTheme);
 // The asset keys of a plant's part pictures, in order, and of its rig file.

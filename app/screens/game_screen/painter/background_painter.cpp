@@ -5,6 +5,7 @@
 #include <cmath>
 #include <map>
 
+#include "app/contracts/picture_contracts.h"
 #include "app/screens/game_screen/painter/game_painter.h"
 #include "app/screens/game_screen/painter/props_helpers.h"
 #include "engine/cairo_canvas.h"
@@ -22,7 +23,7 @@ constexpr int kMaxTiles = 4096;
 // Anchors this far off either side of the screen still show their flames and smoke.
 constexpr double kAnchorMargin = 50;
 // The near picture's top lies 350 of its 1024 rows above the highest ground.
-constexpr double kNearTopRows = 350.0 / 1024.0;
+constexpr double kNearTopRows = contracts::kNearGroundRow;
 // The middle picture's fire: nine square frames side by side, at this point of the picture.
 constexpr int kFireFrames = 9;
 constexpr double kFireFrameSize = 50;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "app/contracts/picture_contracts.h"
 #include "app/screens/game_screen/painter/game_painter.h"
 #include "app/screens/game_screen/painter/props_helpers.h"
 
@@ -15,7 +16,7 @@ using namespace game_painter;
 namespace {
 
 // The near picture's top lies 350 of its 1024 rows above the ground.
-constexpr double kNearTopRows = 350.0 / 1024.0;
+constexpr double kNearTopRows = contracts::kNearGroundRow;
 // Pit-edge pictures are measured against a background 1024 rows high.
 constexpr double kPitCutRows = 1024;
 // How far inside each pit edge the opening starts, design pixels.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "app/contracts/picture_contracts.h"
 #include "app/screens/game_screen/painter/game_painter.h"
 #include "app/screens/game_screen/painter/props_helpers.h"
 #include "app/screens/game_screen/sim/ground_queries.h"
@@ -17,7 +18,7 @@ namespace {
 // A platform picture scaled to a sliver would otherwise tile without end.
 constexpr int kMaxPlatformTiles = 4096;
 // The near layer's ground row in a background picture 1024 rows high.
-constexpr double kBgGroundRow = 350.0 / 1024.0;
+constexpr double kBgGroundRow = contracts::kNearGroundRow;
 
 // Mirrors what follows about the vertical line x = cx.
 void mirrorAbout(engine::Canvas& canvas, double cx) {

@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <string>
 #include <vector>
 
+#include "app/contracts/picture_contracts.h"
 #include "app/screens/game_screen/model/game_engine_state.h"
 #include "engine/assets.h"
 #include "engine/cairo_canvas.h"
@@ -44,29 +46,27 @@ constexpr const char* kIconClose = "\uE5CD";
 
 // Every size of a plate is a multiple of this share of the dialog picture's height.
 constexpr double kUnitDivisor = 1305;
-constexpr double kHudDesignWidth = 1672, kHudDesignHeight = 128;
+constexpr double kHudDesignWidth = contracts::kHudBarW, kHudDesignHeight = contracts::kHudBarH;
 constexpr double kListGap = 24;
 constexpr int64_t kPressMicros = 80'000;
 
 struct Skin {
-  const char* asset;
+  std::string asset;
   double texW, texH, cl, ct, cw, ch;
   Color text;
 };
 
-const Skin& skinOf(const std::string& theme) {
-  static const Skin china{"assets/images/dlg_china.png", 1200, 800, 122, 123, 959, 546, Color(0xFF1A0A00)};
-  static const Skin india{"assets/images/dlg_india.png", 661, 463, 138, 88, 379, 276, kBlack};
-  static const Skin egypt{"assets/images/dlg_egypt.png", 1536, 1024, 181, 168, 1174, 662, Color(0xFF5A2E0C)};
-  static const Skin meso{"assets/images/dlg_mesopotamia.png", 1200, 800, 138, 168, 934, 472, Color(0xFF2A1404)};
-  static const Skin rome{"assets/images/dlg_rome.png", 800, 533, 59, 44, 682, 451, Color(0xFF4A2A0E)};
-  static const Skin primal{"assets/images/dlg.png", 1200, 800, 230, 102, 788, 557, kGold};
-  if (theme == "china") return china;
-  if (theme == "india") return india;
-  if (theme == "egypt") return egypt;
-  if (theme == "mesopotamia") return meso;
-  if (theme == "rome") return rome;
-  return primal;
+// A theme's dialog skin: the picture and writing area the contracts give, and the text colour.
+Skin skinOf(const std::string& theme) {
+  const contracts::DialogSkin& d = contracts::dialogSkin(theme);
+  Color text = kGold;
+  if (d.theme == "china") text = Color(0xFF1A0A00);
+  else if (d.theme == "india") text = kBlack;
+  else if (d.theme == "egypt") text = Color(0xFF5A2E0C);
+  else if (d.theme == "mesopotamia") text = Color(0xFF2A1404);
+  else if (d.theme == "rome") text = Color(0xFF4A2A0E);
+  return Skin{"assets/images/" + std::string(d.file) + ".png", d.width, d.height, d.writing.x, d.writing.y,
+              d.writing.w, d.writing.h, text};
 }
 
 TextStyle glyphStyle(double size, Color color) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "app/contracts/picture_contracts.h"
 #include "app/screens/game_screen/model/game_engine_state.h"
 
 namespace orvanta {
@@ -40,18 +41,14 @@ double polylineY(const std::vector<engine::Point>& terrain, double groundY, doub
 }
 
 std::optional<MoorGeom> moorGeomFor(const std::string& theme) {
-  if (theme == "egypt" || theme == "phoenicia" || theme == "rome") return MoorGeom{1141, 76, 200, 10};
-  if (theme == "mesopotamia") return MoorGeom{1499, 175, 305, 30};
+  if (const contracts::MoorGeometry* g = contracts::moorGeometry(theme))
+    return MoorGeom{g->imageWidth, g->waterLinePx, g->floorLinePx, g->waterOffset};
   return std::nullopt;
 }
 
 std::optional<MoorEdges> moorEdgesFor(long width) {
-  switch (width) {
-    case 1492: return MoorEdges{1492, 256, 1183};
-    case 1141: return MoorEdges{1141, 163, 1018};
-    case 1499: return MoorEdges{1499, 185, 1328};
-    default: return std::nullopt;
-  }
+  if (const contracts::MoorBody* b = contracts::moorBody(width)) return MoorEdges{b->width, b->bodyStart, b->bodyEnd};
+  return std::nullopt;
 }
 
 double moorWaterY(const MoorSinkInputs& in) {
