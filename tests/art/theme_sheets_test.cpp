@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <vector>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
@@ -15,12 +16,19 @@
 namespace orvanta::art {
 namespace {
 
-// Every catalogue file's groups joined (a theme's entries may stand in a file of their own).
+// Every catalogue file's groups joined: the game's (content/catalog/) and those of the themes whose
+// levels are not built yet (tools/art/themes/<name>/catalog.json), which join the game's with them.
 nlohmann::json catalogue() {
+  namespace fs = std::filesystem;
+  const fs::path src(ORVANTA_SOURCE_DIR);
+  std::vector<fs::path> files;
+  for (const auto& f : fs::directory_iterator(src / "content" / "catalog"))
+    if (f.path().extension() == ".json") files.push_back(f.path());
+  for (const auto& d : fs::directory_iterator(src / "tools" / "art" / "themes"))
+    if (fs::exists(d.path() / "catalog.json")) files.push_back(d.path() / "catalog.json");
   nlohmann::json all = nlohmann::json::object();
-  for (const auto& f : std::filesystem::directory_iterator(std::filesystem::path(ORVANTA_SOURCE_DIR) / "content" / "catalog")) {
-    if (f.path().extension() != ".json") continue;
-    std::ifstream in(f.path());
+  for (const auto& f : files) {
+    std::ifstream in(f);
     const nlohmann::json part = nlohmann::json::parse(in);
     for (const auto& [group, items] : part.items())
       for (const auto& e : items) all[group].push_back(e);

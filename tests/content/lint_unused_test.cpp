@@ -18,7 +18,13 @@ namespace fs = std::filesystem;
 TEST(LintUnusedPictures, ReportsExactlyThePicturesNothingUses) {
   const fs::path build(ORVANTA_BUILD_DIR);
   const std::string builtin = (build / "data" / "builtin").string();
-  const std::vector<std::string> drawn = content_manifest::read(build / "content" / "manifests" / "level.txt");
+  // Every level picture set's manifest, as the build lists the sets.
+  const fs::path manifests = build / "content" / "manifests";
+  std::vector<std::string> drawn;
+  for (const std::string& set : content_manifest::read(manifests / "level_sets.txt")) {
+    const auto part = content_manifest::read(manifests / (set + ".txt"));
+    drawn.insert(drawn.end(), part.begin(), part.end());
+  }
   ASSERT_FALSE(drawn.empty());
   EXPECT_TRUE(level_lint::unusedPictures(builtin, drawn).empty());
 
