@@ -43,6 +43,9 @@ class AssetSource {
   virtual Task<Bytes> load(std::string key) = 0;
   // The asset as UTF-8 text (malformed bytes replaced).
   virtual Task<std::string> loadString(std::string key);
+  // The source whose copy stands in for an asset of this one that cannot be decoded or parsed (the
+  // pack's built-in copies); none by default.
+  virtual std::shared_ptr<AssetSource> fallback() const { return nullptr; }
 };
 
 // Keeps every text asset once loaded for the rest of the run.

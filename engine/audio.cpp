@@ -298,6 +298,55 @@ off_t seekMemory(void* handle, off_t offset, int whence) {
 
 }  // namespace
 
+std::string mp3Defect(const uint8_t* data, size_t size) {
+  size_t at = 0;
+  // ID3v2: "ID3", version, flags, a 28-bit size in four 7-bit bytes, and an optional footer.
+  if (size >= 10 && data[0] == 'I' && data[1] == 'D' && data[2] == '3') {
+    for (int i = 6; i < 10; ++i)
+      if (data[i] & 0x80) return "повреждённый тег ID3";
+    const size_t tag = (size_t(data[6]) << 21) | (size_t(data[7]) << 14) | (size_t(data[8]) << 7) | size_t(data[9]);
+    at = 10 + tag + ((data[5] & 0x10) ? 10 : 0);
+    if (at > size) return "тег ID3 длиннее файла";
+  }
+  static const int kBitrates[2][3][15] = {
+      // MPEG-1: layers I, II, III
+      {{0, 32, 64, 96, 128, 160, 192, 224, 256, 288, 320, 352, 384, 416, 448},
+       {0, 32, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 384},
+       {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320}},
+      // MPEG-2 and 2.5: layers I, II, III
+      {{0, 32, 48, 56, 64, 80, 96, 112, 128, 144, 160, 176, 192, 224, 256},
+       {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160},
+       {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160}}};
+  static const int kRates[3][3] = {{44100, 48000, 32000}, {22050, 24000, 16000}, {11025, 12000, 8000}};
+  size_t frames = 0;
+  while (at < size) {
+    if (size - at == 128 && data[at] == 'T' && data[at + 1] == 'A' && data[at + 2] == 'G') break;  // ID3v1
+    if (size - at < 4) return "обрезанный кадр MP3";
+    const uint32_t h = (uint32_t(data[at]) << 24) | (uint32_t(data[at + 1]) << 16) | (uint32_t(data[at + 2]) << 8) |
+                       uint32_t(data[at + 3]);
+    const int version = (h >> 19) & 3, layer = (h >> 17) & 3, bitrate = (h >> 12) & 15, rate = (h >> 10) & 3;
+    if ((h >> 21) != 0x7FF || version == 1 || layer == 0 || bitrate == 0 || bitrate == 15 || rate == 3)
+      return frames == 0 ? "не MP3" : "посторонние байты после " + std::to_string(frames) + " кадров MP3";
+    const bool mpeg1 = version == 3;
+    const int row = version == 3 ? 0 : version == 2 ? 1 : 2;
+    const int layerIndex = 3 - layer;  // 0: layer I, 1: II, 2: III
+    const long kbps = kBitrates[mpeg1 ? 0 : 1][layerIndex][bitrate];
+    const long hz = kRates[row][rate];
+    const long padding = (h >> 9) & 1;
+    long length;
+    if (layerIndex == 0)
+      length = (12 * kbps * 1000 / hz + padding) * 4;
+    else if (layerIndex == 2 && !mpeg1)
+      length = 72 * kbps * 1000 / hz + padding;
+    else
+      length = 144 * kbps * 1000 / hz + padding;
+    if (length < 4 || size_t(length) > size - at) return "обрезанный кадр MP3";
+    at += size_t(length);
+    ++frames;
+  }
+  return frames == 0 ? "нет кадров MP3" : "";
+}
+
 std::shared_ptr<const Pcm> decodeMp3(const uint8_t* data, size_t size) {
   static std::once_flag once;
   std::call_once(once, [] { mpg123_init(); });

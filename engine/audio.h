@@ -157,6 +157,10 @@ struct Pcm {
 // for bytes that hold no MP3 audio, and for sounds longer than kMaxDecodedSeconds.
 inline constexpr int kMaxDecodedSeconds = 20 * 60;
 std::shared_ptr<const Pcm> decodeMp3(const uint8_t* data, size_t size);
+// What is structurally wrong with MP3 bytes, without decoding them: after an optional ID3v2 tag,
+// MPEG audio frames must follow one another to the end (an ID3v1 tag may close the file). Empty
+// when the structure is whole; zeroed or foreign bytes, and a track cut inside a frame, are not.
+std::string mp3Defect(const uint8_t* data, size_t size);
 
 // Linear-interpolation resampling of interleaved float samples (tests and the decoder).
 std::vector<float> resampleLinear(const std::vector<float>& in, int channels, int fromRate, int toRate);

@@ -1,7 +1,10 @@
 #include "engine/instance_lock.h"
 
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <mutex>
+#include <optional>
 
 #include "engine/platform.h"
 
@@ -12,10 +15,144 @@
 #else
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
 namespace orvanta::engine {
+
+namespace {
+
+// What a folder is, whatever its path: the same identity means the same folder.
+struct FolderId {
+  unsigned long long device = 0, index = 0;
+  bool operator==(const FolderId&) const = default;
+};
+
+#ifndef _WIN32
+using Handle = int;
+constexpr Handle kNoHandle = -1;
+
+void closeHandle(Handle h) {
+  if (h >= 0) ::close(h);
+}
+
+std::optional<FolderId> identityOf(const std::string& folder) {
+  struct stat st;
+  if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return std::nullopt;
+  return FolderId{static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino)};
+}
+
+// The folder's own descriptor, locked: a flock on the folder itself, so no file inside it (a
+// folder, a link or another user's file left where a lock file would be) can stop the lock.
+InstanceLock lockFolder(const std::string& folder, Handle* out, FolderId* id, std::string* reason) {
+  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) {
+    *reason = std::strerror(errno);
+    return InstanceLock::error;
+  }
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    const int why = errno;
+    ::close(fd);
+    *reason = std::strerror(why);
+    return why == EWOULDBLOCK ? InstanceLock::busy : InstanceLock::error;
+  }
+  struct stat st;
+  if (::fstat(fd, &st) != 0) {
+    *reason = std::strerror(errno);
+    ::close(fd);
+    return InstanceLock::error;
+  }
+  *id = FolderId{static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino)};
+  *out = fd;
+  return InstanceLock::held;
+}
+#else
+using Handle = HANDLE;
+const Handle kNoHandle = INVALID_HANDLE_VALUE;
+
+void closeHandle(Handle h) {
+  if (h != INVALID_HANDLE_VALUE) CloseHandle(h);
+}
+
+std::optional<FolderId> idOfHandle(HANDLE h) {
+  BY_HANDLE_FILE_INFORMATION info;
+  if (!GetFileInformationByHandle(h, &info) || !(info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+    return std::nullopt;
+  return FolderId{info.dwVolumeSerialNumber,
+                  (static_cast<unsigned long long>(info.nFileIndexHigh) << 32) | info.nFileIndexLow};
+}
+
+std::optional<FolderId> identityOf(const std::string& folder) {
+  HANDLE h = CreateFileW(win::widen(folder).c_str(), FILE_READ_ATTRIBUTES,
+                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                         FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return std::nullopt;
+  auto id = idOfHandle(h);
+  CloseHandle(h);
+  return id;
+}
+
+// A folder has no byte-range locks on Windows: the lock file in it is the lock, and the folder is
+// kept open without delete sharing, so it cannot be renamed or deleted while this copy runs.
+InstanceLock lockFolder(const std::string& folder, Handle* out, FolderId* id, std::string* reason) {
+  HANDLE dir = CreateFileW(win::widen(folder).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                           OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (dir == INVALID_HANDLE_VALUE) {
+    *reason = win::errorText(GetLastError());
+    return InstanceLock::error;
+  }
+  auto found = idOfHandle(dir);
+  if (!found) {
+    *reason = win::errorText(GetLastError());
+    CloseHandle(dir);
+    return InstanceLock::error;
+  }
+  const InstanceLock lock = acquireInstanceLock(fs::join(folder, "orvanta_game.lock"));
+  if (lock != InstanceLock::held) {
+    *reason = lock == InstanceLock::busy ? "the lock file is held" : "the lock file cannot be made or locked";
+    CloseHandle(dir);
+    return lock;
+  }
+  *id = *found;
+  *out = dir;
+  return InstanceLock::held;
+}
+#endif
+
+// The folder this process holds; one at a time (tests move between folders).
+struct Held {
+  std::string folder;
+  FolderId id;
+  Handle handle = kNoHandle;
+};
+
+std::mutex heldMutex;
+std::optional<Held> held;
+
+// Takes `folder` (made when missing) in place of what is held; with heldMutex locked.
+InstanceLock holdLocked(const std::string& folder, std::string* reason) {
+  std::string why;
+  try {
+    fs::createDirectories(folder);
+  } catch (const std::exception& e) {
+    if (reason) *reason = e.what();
+    return InstanceLock::error;
+  }
+  Handle handle = kNoHandle;
+  FolderId id;
+  const InstanceLock result = lockFolder(folder, &handle, &id, &why);
+  if (result != InstanceLock::held) {
+    if (reason) *reason = why;
+    return result;
+  }
+  // The folder left behind (renamed away, or another test's) is let go only now.
+  if (held) closeHandle(held->handle);
+  held = Held{folder, id, handle};
+  return InstanceLock::held;
+}
+
+}  // namespace
 
 #ifndef _WIN32
 InstanceLock acquireInstanceLock(const std::string& path) {
@@ -43,6 +180,35 @@ InstanceLock acquireInstanceLock(const std::string& path) {
   return why == ERROR_LOCK_VIOLATION || why == ERROR_IO_PENDING ? InstanceLock::busy : InstanceLock::error;
 }
 #endif
+
+InstanceLock holdDataFolder(const std::string& folder, std::string* reason) {
+  std::lock_guard lock(heldMutex);
+  if (held && held->folder == folder && identityOf(folder) == held->id) return InstanceLock::held;
+  return holdLocked(folder, reason);
+}
+
+void confirmDataFolder(const std::string& folder) {
+  std::lock_guard lock(heldMutex);
+  if (held && held->folder == folder) {
+    const std::optional<FolderId> now = identityOf(folder);
+    if (now == held->id) return;
+    if (now)
+      throw FileError("The data folder '" + folder +
+                      "' is not the one this copy holds (it was renamed and another was made in its place)");
+  }
+  // Nothing held yet, another folder held, or the held one gone from its path: take this one.
+  std::string reason;
+  const InstanceLock result = holdLocked(folder, &reason);
+  if (result == InstanceLock::busy)
+    throw FileError("The data folder '" + folder + "' is held by another running copy");
+  if (result == InstanceLock::error) throw FileError("Cannot take the data folder '" + folder + "': " + reason);
+}
+
+void releaseDataFolderForTests() {
+  std::lock_guard lock(heldMutex);
+  if (held) closeHandle(held->handle);
+  held.reset();
+}
 
 std::string userDataFolder() {
   std::string base;

@@ -1,6 +1,8 @@
 #include "engine/log.h"
 
 #include <cstdio>
+#include <mutex>
+#include <set>
 
 namespace orvanta::engine {
 
@@ -19,6 +21,28 @@ void debugPrint(const std::string& line) {
   std::fwrite(line.data(), 1, line.size(), stdout);
   std::fputc('\n', stdout);
   std::fflush(stdout);
+}
+
+namespace {
+std::mutex onceMutex;
+std::set<std::string>& printedTopics() {
+  static auto* topics = new std::set<std::string>();  // never destroyed: workers may print at exit
+  return *topics;
+}
+}  // namespace
+
+bool debugPrintOnce(const std::string& topic, const std::string& line) {
+  {
+    std::lock_guard lock(onceMutex);
+    if (!printedTopics().insert(topic).second) return false;
+  }
+  debugPrint(line);
+  return true;
+}
+
+void resetDebugPrintOnceForTests() {
+  std::lock_guard lock(onceMutex);
+  printedTopics().clear();
 }
 
 std::function<void(const std::string&)> setDebugPrintSink(std::function<void(const std::string&)> s) {

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/file_faults.h"
 #include "engine/file_loops.h"
 
 namespace orvanta::engine {
@@ -114,7 +115,12 @@ void writeText(const std::string& path, const std::string& text) {
   file_loops::writeWhole<Posix>(path, text.data(), text.size());
 }
 
-void writeTextAtomic(const std::string& path, const std::string& text) {
+// Fails like the system would when a test asks for it.
+void failIfInjected(FileStep step, const char* what, const std::string& path) {
+  if (int err = injectedFault(step, path)) fail(what, path, err);
+}
+
+std::string writeTemporaryBeside(const std::string& path, const std::string& text) {
   // The temporary lives in the target's folder so that the rename stays on one file system.
   stdfs::path target(path);
   // Appended rather than joined with + (g++ 12 at -O3 warns falsely about the joined temporaries).
@@ -124,6 +130,7 @@ void writeTextAtomic(const std::string& path, const std::string& text) {
   std::string tmpl = (target.parent_path() / leaf).string();
   std::vector<char> name(tmpl.begin(), tmpl.end());
   name.push_back('\0');
+  failIfInjected(FileStep::temporary, "Cannot create a temporary file for", path);
   int raw = ::mkostemp(name.data(), O_CLOEXEC);
   if (raw < 0) fail("Cannot create a temporary file for", path, errno);
   std::string tmp(name.data());
@@ -133,16 +140,29 @@ void writeTextAtomic(const std::string& path, const std::string& text) {
     struct stat st;
     mode_t mode = ::stat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : (0666 & ~currentUmask());
     ::fchmod(fd.get(), mode);
+    failIfInjected(FileStep::write, "Cannot write", tmp);
     file_loops::writeAll<Posix>(fd.get(), text.data(), text.size(), tmp);
+    failIfInjected(FileStep::flush, "Cannot flush", tmp);
     file_loops::syncOrThrow<Posix>(fd.get(), tmp);
     if (fd.close() != 0) fail("Cannot write", tmp, errno);
-    if (::rename(tmp.c_str(), path.c_str()) != 0) fail("Cannot replace", path, errno);
   } catch (...) {
     ::unlink(tmp.c_str());
     throw;
   }
+  return tmp;
+}
+
+void replaceWithTemporary(const std::string& temporary, const std::string& path) {
+  try {
+    failIfInjected(FileStep::rename, "Cannot replace", path);
+    if (::rename(temporary.c_str(), path.c_str()) != 0) fail("Cannot replace", path, errno);
+  } catch (...) {
+    ::unlink(temporary.c_str());
+    throw;
+  }
   // Make the rename itself durable; a failure here leaves the new content in place.
-  std::string dir = target.parent_path().empty() ? "." : target.parent_path().string();
+  const std::string parent = stdfs::path(path).parent_path().string();
+  const std::string dir = parent.empty() ? "." : parent;
   int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dfd >= 0) {
     ::fsync(dfd);
@@ -150,13 +170,27 @@ void writeTextAtomic(const std::string& path, const std::string& text) {
   }
 }
 
-void appendAndFlush(const std::string& path, const std::string& text) { file_loops::appendAndFlush<Posix>(path, text); }
+void writeTextAtomic(const std::string& path, const std::string& text) {
+  replaceWithTemporary(writeTemporaryBeside(path, text), path);
+}
+
+void link(const std::string& from, const std::string& to) {
+  failIfInjected(FileStep::link, "Cannot link", from + "' to '" + to);
+  if (::link(from.c_str(), to.c_str()) != 0) fail("Cannot link", from + "' to '" + to, errno);
+}
+
+void appendAndFlush(const std::string& path, const std::string& text) {
+  failIfInjected(FileStep::write, "Cannot append to", path);
+  file_loops::appendAndFlush<Posix>(path, text);
+}
 
 void rename(const std::string& from, const std::string& to) {
+  failIfInjected(FileStep::rename, "Cannot rename", from + "' to '" + to);
   if (::rename(from.c_str(), to.c_str()) != 0) fail("Cannot rename", from + "' to '" + to, errno);
 }
 
 void copy(const std::string& from, const std::string& to) {
+  failIfInjected(FileStep::copy, "Cannot copy", from + "' to '" + to);
   std::error_code ec;
   stdfs::copy_file(from, to, stdfs::copy_options::overwrite_existing, ec);
   if (ec) fail("Cannot copy", from + "' to '" + to, ec);
@@ -167,6 +201,7 @@ void remove(const std::string& path) {
 }
 
 void createDirectories(const std::string& path) {
+  failIfInjected(FileStep::createFolder, "Cannot create the folder", path);
   std::error_code ec;
   stdfs::create_directories(path, ec);
   if (ec) fail("Cannot create the folder", path, ec);

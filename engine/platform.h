@@ -28,6 +28,14 @@ void writeBytes(const std::string& path, const Bytes& data);
 void writeText(const std::string& path, const std::string& text);
 // Writes to a temporary file beside path, flushes it to disk and renames it over path.
 void writeTextAtomic(const std::string& path, const std::string& text);
+// The two halves of writeTextAtomic, for callers with a step in between: the text in a new
+// temporary file beside path, flushed to disk (its name is returned; path is untouched) ...
+std::string writeTemporaryBeside(const std::string& path, const std::string& text);
+// ... and that temporary renamed over path. On failure the temporary is deleted and path is as it was.
+void replaceWithTemporary(const std::string& temporary, const std::string& path);
+// A second name `to` for the file `from`, without copying it (fails where the file system has none,
+// or when `to` exists).
+void link(const std::string& from, const std::string& to);
 void appendAndFlush(const std::string& path, const std::string& text);
 void rename(const std::string& from, const std::string& to);
 void copy(const std::string& from, const std::string& to);  // overwrites

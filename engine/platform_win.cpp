@@ -16,6 +16,7 @@
 
 #include "engine/platform.h"
 #include "engine/platform_win.h"
+#include "engine/file_faults.h"
 #include "engine/file_loops.h"
 
 namespace orvanta::engine {
@@ -136,9 +137,15 @@ void writeText(const std::string& path, const std::string& text) {
   file_loops::writeWhole<WinCrt>(path, text.data(), text.size());
 }
 
-void writeTextAtomic(const std::string& path, const std::string& text) {
+// Fails like the system would when a test asks for it.
+void failIfInjected(FileStep step, const char* what, const std::string& path) {
+  if (int err = injectedFault(step, path)) failErrno(what, path, err);
+}
+
+std::string writeTemporaryBeside(const std::string& path, const std::string& text) {
   // The temporary lives in the target's folder so that the replace stays on one volume.
   stdfs::path target = win::toPath(path);
+  failIfInjected(FileStep::temporary, "Cannot create a temporary file for", path);
   std::string tmp;
   int raw = -1;
   for (int attempt = 0; attempt < 16 && raw < 0; ++attempt) {
@@ -153,27 +160,53 @@ void writeTextAtomic(const std::string& path, const std::string& text) {
   if (raw < 0) failErrno("Cannot create a temporary file for", path, EEXIST);
   Fd fd(raw);
   try {
+    failIfInjected(FileStep::write, "Cannot write", tmp);
     file_loops::writeAll<WinCrt>(fd.get(), text.data(), text.size(), tmp);
+    failIfInjected(FileStep::flush, "Cannot flush", tmp);
     file_loops::syncOrThrow<WinCrt>(fd.get(), tmp);
     if (fd.close() != 0) failErrno("Cannot write", tmp, errno);
-    // Replaces in one step and returns only once the change is on disk.
-    if (!MoveFileExW(widen(tmp).c_str(), widen(path).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-      failLast("Cannot replace", path);
   } catch (...) {
     DeleteFileW(widen(tmp).c_str());
     throw;
   }
+  return tmp;
 }
 
-void appendAndFlush(const std::string& path, const std::string& text) { file_loops::appendAndFlush<WinCrt>(path, text); }
+void replaceWithTemporary(const std::string& temporary, const std::string& path) {
+  try {
+    failIfInjected(FileStep::rename, "Cannot replace", path);
+    // Replaces in one step and returns only once the change is on disk.
+    if (!MoveFileExW(widen(temporary).c_str(), widen(path).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+      failLast("Cannot replace", path);
+  } catch (...) {
+    DeleteFileW(widen(temporary).c_str());
+    throw;
+  }
+}
+
+void writeTextAtomic(const std::string& path, const std::string& text) {
+  replaceWithTemporary(writeTemporaryBeside(path, text), path);
+}
+
+void link(const std::string& from, const std::string& to) {
+  failIfInjected(FileStep::link, "Cannot link", from + "' to '" + to);
+  if (!CreateHardLinkW(widen(to).c_str(), widen(from).c_str(), nullptr)) failLast("Cannot link", from + "' to '" + to);
+}
+
+void appendAndFlush(const std::string& path, const std::string& text) {
+  failIfInjected(FileStep::write, "Cannot append to", path);
+  file_loops::appendAndFlush<WinCrt>(path, text);
+}
 
 void rename(const std::string& from, const std::string& to) {
+  failIfInjected(FileStep::rename, "Cannot rename", from + "' to '" + to);
   // Like the POSIX rename: an existing target is replaced.
   if (!MoveFileExW(widen(from).c_str(), widen(to).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
     failLast("Cannot rename", from + "' to '" + to);
 }
 
 void copy(const std::string& from, const std::string& to) {
+  failIfInjected(FileStep::copy, "Cannot copy", from + "' to '" + to);
   if (!CopyFileW(widen(from).c_str(), widen(to).c_str(), FALSE)) failLast("Cannot copy", from + "' to '" + to);
 }
 
@@ -185,6 +218,7 @@ void remove(const std::string& path) {
 }
 
 void createDirectories(const std::string& path) {
+  failIfInjected(FileStep::createFolder, "Cannot create the folder", path);
   std::error_code ec;
   stdfs::path p = win::toPath(path);
   stdfs::create_directories(p, ec);

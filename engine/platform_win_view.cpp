@@ -77,26 +77,32 @@ std::unique_ptr<ViewController> ViewController::create(int width, int height, co
     wc.hInstance = instance;
     wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     wc.lpszClassName = kViewClass;
-    if (!RegisterClassExW(&wc)) return vc;
+    if (!RegisterClassExW(&wc)) {
+      reportStartFailure(project, StartFailure::window, "Failed to create view controller. RegisterClassExW");
+      return vc;
+    }
   }
   // A pop-up until the host makes it its child. Made with a sizing frame so that SDL takes it for a
   // resizable window: SDL holds a borderless window it thinks fixed to its first size.
   d.hwnd = CreateWindowExW(0, kViewClass, L"", WS_POPUP | WS_THICKFRAME | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, 0, 0,
                            width, height, nullptr, nullptr, instance, nullptr);
-  if (!d.hwnd) return vc;
+  if (!d.hwnd) {
+    reportStartFailure(project, StartFailure::window, "Failed to create view controller. CreateWindowExW");
+    return vc;
+  }
   SetPropW(d.hwnd, kViewProp, &d);
 
   // The host runs the message loop; SDL only turns this window's messages into its events.
   SDL_SetHint(SDL_HINT_WINDOWS_ENABLE_MESSAGELOOP, "0");
   SDL_SetMainReady();
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
-    std::fprintf(stderr, "Failed to create view controller. %s\n", SDL_GetError());
+    reportStartFailure(project, StartFailure::display, std::string("Failed to create view controller. ") + SDL_GetError());
     return vc;
   }
   d.sdlUp = true;
   d.sdlWindow = SDL_CreateWindowFrom(d.hwnd);
   if (!d.sdlWindow) {
-    std::fprintf(stderr, "Failed to create view controller. %s\n", SDL_GetError());
+    reportStartFailure(project, StartFailure::window, std::string("Failed to create view controller. ") + SDL_GetError());
     return vc;
   }
   // The frame has done its work; the view has none.

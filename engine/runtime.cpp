@@ -177,6 +177,21 @@ WindowBox fitWindowInto(WindowBox wanted, WindowBox usable) {
   return out;
 }
 
+WindowBox fitFramedWindow(WindowBox client, FrameExtents frame, WindowBox usable) {
+  if (usable.w <= 0 || usable.h <= 0) return client;
+  const WindowBox outer{client.x - frame.left, client.y - frame.top, client.w + frame.left + frame.right,
+                        client.h + frame.top + frame.bottom};
+  const WindowBox fitted = fitWindowInto(outer, usable);
+  return WindowBox{fitted.x + frame.left, fitted.y + frame.top,
+                   std::max(1, fitted.w - frame.left - frame.right), std::max(1, fitted.h - frame.top - frame.bottom)};
+}
+
+void reportStartFailure(const HostConfig& config, StartFailure kind, const std::string& line) {
+  std::fprintf(stderr, "%s\n", line.c_str());
+  std::fflush(stderr);
+  if (config.onStartFailure) config.onStartFailure(kind, line);
+}
+
 void requestFullscreenToggle() { loop().post([] { toggleFullscreenNow(); }); }
 
 void limitAllocatorArenas() {
@@ -231,7 +246,8 @@ bool EngineSession::start(SDL_Window* window, const HostConfig& config, std::fun
   using Entry = void (*)(int, const char* const*);
   Entry entry = app ? reinterpret_cast<Entry>(sys::librarySymbol(app, "orvanta_app_main")) : nullptr;
   if (!entry) {
-    std::fprintf(stderr, "Failed to create view controller. %s\n", app ? "no app entry" : loadError.c_str());
+    reportStartFailure(config, presenter.renderer ? StartFailure::app : StartFailure::renderer,
+                       std::string("Failed to create view controller. ") + (app ? "no app entry" : loadError.c_str()));
     if (presenter.renderer) SDL_DestroyRenderer(presenter.renderer);
     presenter.renderer = nullptr;
     return false;
@@ -315,6 +331,9 @@ bool EngineSession::handleEvent(const SDL_Event& ev) {
       KeyEvent k;
       k.type = ev.type == SDL_KEYUP ? KeyEventType::up : (ev.key.repeat ? KeyEventType::repeat : KeyEventType::down);
       k.key = mapKey(ev.key.keysym.sym);
+      k.control = (ev.key.keysym.mod & KMOD_CTRL) != 0;
+      k.shift = (ev.key.keysym.mod & KMOD_SHIFT) != 0;
+      k.alt = (ev.key.keysym.mod & KMOD_ALT) != 0;
       stage().key(k);
       break;
     }
@@ -374,7 +393,7 @@ int runHost(const HostConfig& config) {
   // one, and a child forked while another thread holds an allocator lock never reaches its exec
   // (the start then hung for good).
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
-    std::fprintf(stderr, "Failed to create view controller: %s\n", SDL_GetError());
+    reportStartFailure(config, StartFailure::display, std::string("Failed to create view controller: ") + SDL_GetError());
     return 1;
   }
   // Fontconfig's first use reads the system configuration and the font caches: done beside the
@@ -392,10 +411,31 @@ int runHost(const HostConfig& config) {
   const int x = box.x, y = box.y, w = box.w, h = box.h;
   gWindow = SDL_CreateWindow(config.title.c_str(), x, y, w, h, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
   if (!gWindow) {
-    std::fprintf(stderr, "Failed to create the window: %s\n", SDL_GetError());
+    reportStartFailure(config, StartFailure::window, std::string("Failed to create the window: ") + SDL_GetError());
     SDL_Quit();
     return 1;
   }
+  // The first box was fitted without the window manager's frame, unknown until the window is
+  // framed: once the frame is known, the window and its frame are fitted together, once.
+  bool framed = false;
+  auto fitWithFrame = [&framed] {
+    if (framed || gFullscreen.on) return;
+    const Uint32 flags = SDL_GetWindowFlags(gWindow);
+    if (flags & (SDL_WINDOW_HIDDEN | SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)) return;
+    FrameExtents frame;
+    if (SDL_GetWindowBordersSize(gWindow, &frame.top, &frame.left, &frame.bottom, &frame.right) != 0) return;
+    if (frame.top <= 0 && frame.left <= 0 && frame.bottom <= 0 && frame.right <= 0) return;
+    framed = true;
+    SDL_Rect usable{};
+    const int display = std::max(0, SDL_GetWindowDisplayIndex(gWindow));
+    if (SDL_GetDisplayUsableBounds(display, &usable) != 0) return;
+    WindowBox now;
+    SDL_GetWindowPosition(gWindow, &now.x, &now.y);
+    SDL_GetWindowSize(gWindow, &now.w, &now.h);
+    const WindowBox fitted = fitFramedWindow(now, frame, {usable.x, usable.y, usable.w, usable.h});
+    if (fitted.w != now.w || fitted.h != now.h) SDL_SetWindowSize(gWindow, fitted.w, fitted.h);
+    if (fitted.x != now.x || fitted.y != now.y) SDL_SetWindowPosition(gWindow, fitted.x, fitted.y);
+  };
   int result = 0;
   {
     EngineSession session;
@@ -409,6 +449,7 @@ int runHost(const HostConfig& config) {
         if (SDL_WaitEventTimeout(&ev, session.waitMillis())) {
           do {
             running = session.handleEvent(ev);
+            if (ev.type == SDL_WINDOWEVENT && !framed) fitWithFrame();
           } while (running && SDL_PollEvent(&ev));
         }
         session.tick();

@@ -12,6 +12,14 @@ union SDL_Event;
 
 namespace orvanta::engine {
 
+// What kept the program from starting, for the host's message to the player.
+enum class StartFailure {
+  display,   // no video system (SDL cannot start)
+  window,    // the window cannot be made
+  renderer,  // nothing can draw into the window
+  app,       // the app file is missing, damaged or has no entry
+};
+
 struct HostConfig {
   std::string dataDir;               // the program's data folder
   std::string appLibrary = "app.so";  // inside dataDir
@@ -20,7 +28,12 @@ struct HostConfig {
   int x = 10, y = 10, width = 1280, height = 720;  // at 96 dots per inch
   // Registers the host's plug-ins once the engine is up (before the app starts).
   std::function<void()> registerPlugins;
+  // Told of a failure to start, after its line went to stderr (the host shows it to the player).
+  std::function<void(StartFailure, const std::string& detail)> onStartFailure;
 };
+
+// A start-up failure: its line on stderr, then the host's hook when there is one.
+void reportStartFailure(const HostConfig& config, StartFailure kind, const std::string& line);
 
 // Creates the window (hidden until the first frame), starts the app and runs until the window is
 // closed. Returns 1 when the window or the app cannot be started, else 0.
@@ -42,6 +55,14 @@ struct WindowBox {
 // The wanted window moved and shrunk as little as needed to lie inside the display's usable area;
 // unchanged where it fits. An empty area changes nothing.
 WindowBox fitWindowInto(WindowBox wanted, WindowBox usable);
+
+// The window manager's frame around a window's client area (title bar on top, usually).
+struct FrameExtents {
+  int top = 0, left = 0, bottom = 0, right = 0;
+};
+// The client area moved and shrunk as little as needed for the client and its frame together to
+// lie inside the usable area; unchanged where they fit, or where the area is empty.
+WindowBox fitFramedWindow(WindowBox client, FrameExtents frame, WindowBox usable);
 
 // The scale for a display's horizontal dots per inch: 96 is 1; never below 1 (physical readings
 // under the reference are common on X11) nor above 4; 1 when the display cannot tell (0 or less).

@@ -7,6 +7,7 @@
 
 #include "engine/log.h"
 #include "engine/loop.h"
+#include "engine/picture_load.h"
 
 namespace orvanta::engine {
 
@@ -558,10 +559,8 @@ Task<ImageRef> PictureCache::load(std::string key) {
   if (it != images_.end()) co_return it->second;
   loading_.insert(key);
   try {
-    auto source = defaultAssetSource();
-    Bytes bytes = co_await source->load(key);
-    auto decode = [bytes = std::move(bytes), key] { return decodePng(bytes, key); };
-    ImageRef img = co_await loop().runBlocking(std::move(decode));
+    auto loading = loadPicture(defaultAssetSource(), key);
+    ImageRef img = co_await loading;
     loading_.erase(key);
     images_[key] = img;
     loop().requestFrame();

@@ -39,6 +39,10 @@ enum class KeyEventType { down, repeat, up };
 struct KeyEvent {
   KeyEventType type = KeyEventType::down;
   LogicalKey key = LogicalKey::unknown;
+  // Modifiers held with the key.
+  bool control = false;
+  bool shift = false;
+  bool alt = false;
   bool isDown() const { return type != KeyEventType::up; }  // a repeat is a key-down too
 };
 

@@ -5,6 +5,7 @@
 
 #include "app/data/game_bundle.h"
 #include "app/screens/game_screen/model/game_engine_state.h"
+#include "app/screens/game_screen/model/level_file.h"
 #include "engine/assets.h"
 #include "fuzz/support.h"
 
@@ -22,7 +23,11 @@ std::string readCatalogue() {
 void loadAs(int number, LevelType type) {
   auto state = std::make_unique<GameEngineState>(GameEngine{LevelInfo{number, "", type}, std::nullopt, 0});
   state->layoutPass(engine::Size{1280, 720});
-  fuzz::finish(state->loadLevelJson());
+  try {
+    fuzz::finish(state->loadLevelJson());
+  } catch (const level_file::LevelTooLarge&) {
+    // Refused as far beyond any level: the veil says so.
+  }
   engine::loop().runUntilIdle();
 }
 

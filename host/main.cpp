@@ -8,9 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/crash_guard.h"
 #include "engine/platform.h"
 #include "engine/plugins.h"
 #include "engine/runtime.h"
+#include "host/message_box.h"
 #include "host/single_copy.h"
 
 // The one export the app binds by name. No exception may cross it.
@@ -22,6 +24,8 @@ extern "C" __attribute__((visibility("default"))) void ToggleFullscreen() {
 }
 
 int main(int argc, char** argv) {
+  // A native crash anywhere from here on leaves its record in the crash journal.
+  orvanta::engine::installCrashGuard();
   // Two copies on one user data folder would overwrite each other's progress and journal.
   if (orvanta::host::refuseSecondCopy()) return 1;
   orvanta::engine::HostConfig config;
@@ -34,5 +38,10 @@ int main(int argc, char** argv) {
   config.width = 1280;
   config.height = 720;
   config.registerPlugins = [] { orvanta::engine::registerPlugins(); };
-  return orvanta::engine::runHost(config);
+  // A player starting from the desktop sees no stderr: a failure to start is also shown in a
+  // message box, once the failed window is gone.
+  config.onStartFailure = orvanta::host::noteStartFailure;
+  const int result = orvanta::engine::runHost(config);
+  orvanta::host::showStartFailure();
+  return result;
 }

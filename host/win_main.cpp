@@ -11,8 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/crash_guard.h"
 #include "engine/platform.h"
 #include "engine/platform_win_view.h"
+#include "host/message_box.h"
 #include "host/single_copy.h"
 #include "host/win_args.h"
 #include "host/win_window.h"
@@ -51,6 +53,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     if (_fileno(stdout) < 0) freopen_s(&unused, "CONOUT$", "w", stdout);
     if (_fileno(stderr) < 0) freopen_s(&unused, "CONOUT$", "w", stderr);
   }
+  // A native crash anywhere from here on leaves its record in the crash journal.
+  orvanta::engine::installCrashGuard();
   // Two copies on one user data folder would overwrite each other's progress and journal.
   if (orvanta::host::refuseSecondCopy()) return 1;
   CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
@@ -60,10 +64,21 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
       orvanta::engine::fs::parentOf(orvanta::engine::sys::runningProgramPath()), "data");
   project.appLibrary = "app.dll";
   project.args = orvanta::host::commandLineArguments();
+  // A player starting from the desktop sees no console: a failure to start is also shown in a
+  // message box, once the failed window is gone.
+  project.onStartFailure = orvanta::host::noteStartFailure;
 
   orvanta::host::HostWindow window(project);
   mainWindow = &window;
-  if (!window.create(L"Орванта", {10, 10}, {1280, 720})) return 1;
+  if (!window.create(L"Орванта", {10, 10}, {1280, 720})) {
+    // The engine's failures are noted where they happen; the frame window's own here.
+    if (!orvanta::host::startFailureNoted())
+      orvanta::engine::reportStartFailure(project, orvanta::engine::StartFailure::window, "CreateWindowExW");
+    window.destroy();
+    mainWindow = nullptr;
+    orvanta::host::showStartFailure();
+    return 1;
+  }
   window.setQuitOnClose(true);
 
   MSG message;

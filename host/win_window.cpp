@@ -54,9 +54,18 @@ bool Win32Window::create(const std::wstring& title, Point origin, Size size) {
   }
   HMONITOR monitor = MonitorFromPoint(POINT{origin.x, origin.y}, MONITOR_DEFAULTTONEAREST);
   unsigned dpi = engine::win::monitorDpi(monitor);
-  HWND window = CreateWindowExW(0, kMainWindowClass, title.c_str(), WS_OVERLAPPEDWINDOW, scaleForDpi(origin.x, dpi),
-                                scaleForDpi(origin.y, dpi), scaleForDpi(size.width, dpi),
-                                scaleForDpi(size.height, dpi), nullptr, nullptr, instance, this);
+  engine::WindowBox box{scaleForDpi(origin.x, dpi), scaleForDpi(origin.y, dpi), scaleForDpi(size.width, dpi),
+                        scaleForDpi(size.height, dpi)};
+  // The box is the whole window, title bar and frame included: on a small monitor it is fitted
+  // into the area the task bar leaves, as the Linux host fits the window with its frame.
+  MONITORINFO info{};
+  info.cbSize = sizeof info;
+  if (GetMonitorInfoW(monitor, &info)) {
+    const RECT& work = info.rcWork;
+    box = engine::fitWindowInto(box, {work.left, work.top, work.right - work.left, work.bottom - work.top});
+  }
+  HWND window = CreateWindowExW(0, kMainWindowClass, title.c_str(), WS_OVERLAPPEDWINDOW, box.x, box.y, box.w, box.h,
+                                nullptr, nullptr, instance, this);
   if (!window) return false;
   updateTitleBarTheme(window);
   return onCreate();

@@ -5,4 +5,5 @@ orvanta_test(engine_sys_tests LIBS engine_sys PkgConfig::SYS_HTTPLIB SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/engine/sys_random_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/engine/sys_http_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/engine/sys_files_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/engine/sys_crash_guard_test.cpp
 )

@@ -6,6 +6,7 @@
 #include "app/data/audio_settings.h"
 #include "app/data/game_bundle.h"
 #include "engine/assets.h"
+#include "engine/log.h"
 #include "engine/loop.h"
 
 namespace orvanta {
@@ -45,6 +46,20 @@ engine::Task<void> Music::play(std::string track) {
   if (current == track) co_return;
   current = track;
   co_await ensure();  // a failure here is the caller's (it reaches the zone hook)
+  if (undecodable.count(track)) {
+    try {
+      auto p = player;
+      co_await p->stop();  // the previous track does not go on in its place
+    } catch (...) {
+    }
+    co_return;
+  }
+  auto starting = playCurrent(track);
+  co_await starting;
+}
+
+engine::Task<void> Music::playCurrent(std::string track) {
+  std::optional<std::string> undecoded;
   try {
     auto source = co_await music::audioSource(track);
     // Loads finish in any order: a track asked for later may already be playing.
@@ -52,8 +67,14 @@ engine::Task<void> Music::play(std::string track) {
       auto p = player;
       co_await p->play(*source);
     }
+  } catch (const engine::AudioUnavailable&) {
+    // No device: nothing is wrong with the track.
+  } catch (const engine::AudioError& e) {
+    undecoded = e.what();
   } catch (...) {
   }
+  if (undecoded && undecodable.insert(track).second)
+    engine::debugPrint("Музыка не декодируется, не играет: " + track + " (" + *undecoded + ")");
 }
 
 engine::Task<void> Music::setVolume(double v) {
@@ -95,12 +116,12 @@ engine::Task<void> Music::loopRestart() {
 }
 
 engine::Task<void> Music::hardRestart() {
-  if (restarting || !current) co_return;
+  if (restarting || !current || undecodable.count(*current)) co_return;
   restarting = true;
   const std::string track = *current;
   try {
     co_await engine::loop().delay(500'000);
-    if (current != track) {  // another track was asked for meanwhile: it plays on the old player
+    if (current != track || undecodable.count(track)) {  // another track was asked for meanwhile: it plays on the old player
       restarting = false;
       co_return;
     }
@@ -111,11 +132,10 @@ engine::Task<void> Music::hardRestart() {
     }
     player = std::make_shared<engine::AudioPlayer>();
     co_await wireUpPlayer();
-    auto source = co_await music::audioSource(track);
     // A track asked for while the new player was being set up plays instead.
-    if (source && current == track) {
-      auto p = player;
-      co_await p->play(*source);
+    if (current == track) {
+      auto starting = playCurrent(track);
+      co_await starting;
     }
   } catch (...) {
   }
@@ -129,6 +149,7 @@ void Music::resetForTests() {
   current.reset();
   wired = false;
   restarting = false;
+  undecodable.clear();
 }
 
 }  // namespace orvanta

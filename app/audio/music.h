@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "engine/audio.h"
@@ -25,6 +26,9 @@ class Music {
   engine::AudioSubscription completeSub;
   // A loop restart or a hard restart is running.
   bool restarting = false;
+  // Tracks whose bytes could not be decoded (logged once each): never restarted, and silent when
+  // asked for again, so a damaged track is not read and decoded again and again.
+  std::set<std::string> undecodable;
 
   // Starts the track unless it is already current. Callers do not wait.
   engine::Task<void> play(std::string track);
@@ -32,10 +36,12 @@ class Music {
   engine::Task<void> setVolume(double v);
 
   engine::Task<void> ensure();
+  // Loads and plays the track on the player; one that cannot be decoded is marked undecodable.
+  engine::Task<void> playCurrent(std::string track);
   engine::Task<void> wireUpPlayer();
   // A completed track starts again from the beginning.
   engine::Task<void> loopRestart();
-  // After a playback error: 500 ms later a new player plays the same track.
+  // After a playback error: 500 ms later a new player plays the same track, unless it cannot be decoded.
   engine::Task<void> hardRestart();
 
   // A fresh instance's state (tests): new player, nothing current, not wired.

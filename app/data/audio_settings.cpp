@@ -1,7 +1,5 @@
 #include "app/data/audio_settings.h"
 
-#include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -61,19 +59,9 @@ bool readInto(const std::string& text) {
   return true;
 }
 
-// Values a hand-edited or damaged file may hold are brought into the range the game works in.
-void bringIntoRange() {
-  for (double* v : {&AudioSettings::musicVolume, &AudioSettings::sfxVolume, &AudioSettings::voiceVolume})
-    *v = std::clamp(*v, 0.0, 1.0);
-  if (!(AudioSettings::mobileScale > 0) || !std::isfinite(AudioSettings::mobileScale))
-    AudioSettings::mobileScale = kDefaultMobileScale;
-}
-
-bool take(const std::string& text) {
-  const bool whole = readInto(text);
-  bringIntoRange();
-  return whole;
-}
+// Numbers are taken as they are, in range or not: the music volume is brought into 0..1 when it
+// is applied at start-up, and every player's gain and every slider clamp what they are given.
+bool take(const std::string& text) { return readInto(text); }
 
 std::string snapshotText() {
   Json doc = Json::object();

@@ -9,15 +9,17 @@ namespace orvanta {
 
 class AudioSettings {
  public:
-  static double musicVolume;  // 0..1
-  static double sfxVolume;    // 0..1
-  static double voiceVolume;  // 0..1
+  // Volumes are meant to be 0..1; a hand-edited file may give others, which every player and
+  // slider clamps where it uses them.
+  static double musicVolume;
+  static double sfxVolume;
+  static double voiceVolume;
   static bool fullscreen;
   static bool showHints;
-  static double mobileScale;  // above 0
+  static double mobileScale;  // only loaded, shown and saved
 
-  // Reads settings.json; what the file cannot give keeps its start value, and values out of range
-  // are brought into it (volumes into 0..1, a scale that is not positive back to its default).
+  // Reads settings.json; what the file cannot give keeps its start value, and numbers are taken as
+  // they are (start-up then brings the music volume into 0..1 as it applies it).
   static engine::Task<void> load();
   // Writes all six fields. Never fails; nobody needs to await it.
   static engine::Task<void> save();

@@ -16,9 +16,11 @@
 #include "app/data/platform_env.h"
 #include "app/data/store_file.h"
 #include "engine/assets.h"
+#include "engine/crash_guard.h"
 #include "engine/http.h"
 #include "engine/log.h"
 #include "engine/loop.h"
+#include "engine/instance_lock.h"
 #include "engine/platform.h"
 
 namespace orvanta {
@@ -195,7 +197,11 @@ int bytesCount(const nlohmann::json& v) {
 }  // namespace
 
 const std::string& CrashLog::filePath() {
-  if (!journalPath) journalPath = engine::fs::join(platform_env::appDataDir(), "crash.log");
+  if (!journalPath) {
+    journalPath = engine::fs::join(platform_env::appDataDir(), "crash.log");
+    // A native crash is recorded here too, by the engine's handler.
+    engine::setCrashJournalPath(*journalPath);
+  }
   return *journalPath;
 }
 
@@ -243,6 +249,8 @@ void CrashLog::write(const std::string& text) {
   std::string path;
   try {
     path = filePath();
+    // Never into a folder another copy holds; a deleted folder is made again.
+    engine::confirmDataFolder(engine::fs::parentOf(path));
   } catch (...) {
     return;
   }
@@ -259,6 +267,11 @@ void CrashLog::write(const std::string& text) {
 
 void CrashLog::startSession() {
   const std::string current = filePath();
+  try {
+    engine::confirmDataFolder(engine::fs::parentOf(current));
+  } catch (...) {
+    return;  // another copy's journal is never moved
+  }
   // Temporaries of a trim killed mid-write.
   StoreFile::removeStaleTemporaries(current);
   try {

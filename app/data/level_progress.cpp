@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "app/data/score_rules.h"
 #include "app/data/store_file.h"
 #include "engine/platform.h"
 
@@ -182,6 +183,9 @@ engine::Task<void> LevelProgress::load() { return storeFile().load(readInto); }
 engine::Task<void> LevelProgress::save() { return storeFile().save(snapshotText()); }
 
 void LevelProgress::setScore(int level, int score) {
+  // Never above the level's best possible score, when it is known.
+  if (auto best = LevelMaxScore::cache.find(level); best != LevelMaxScore::cache.end() && best->second >= 1)
+    score = std::min(score, best->second);
   storeScore(level, score);
   engine::unawaited(save());
 }

@@ -25,7 +25,8 @@ class LevelProgress {
   // Writes a snapshot of the state taken now. Never fails; nobody needs to await it.
   static engine::Task<void> save();
 
-  static void setScore(int level, int score);  // the new score wins, also when lower
+  // The new score wins, also when lower; never above the level's best possible (when known).
+  static void setScore(int level, int score);
   static void markCompleted(int level);        // saves only when the level is new
   static void setNick(const std::string& text);
   static std::string ensurePlayerId();

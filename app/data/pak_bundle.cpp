@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/audio.h"
 #include "engine/image.h"
 #include "engine/log.h"
 #include "engine/loop.h"
@@ -69,6 +70,7 @@ bool endsWith(const std::string& s, const char* suffix) {
 // What is wrong with an asset's bytes, judged by its kind without decoding it whole; "" when nothing.
 std::string contentDefect(const std::string& key, const engine::Bytes& bytes) {
   if (endsWith(key, ".png")) return engine::pngDefect(bytes);
+  if (endsWith(key, ".mp3")) return engine::mp3Defect(bytes.data(), bytes.size());
   if (endsWith(key, ".json")) {
     if (!engine::isValidUtf8(bytes.data(), bytes.size()) || !nlohmann::json::accept(bytes.begin(), bytes.end()))
       return "не JSON";
@@ -101,8 +103,8 @@ engine::Task<engine::Bytes> PakBundle::load(std::string key) {
     } catch (const std::exception& e) {
       failure = e.what();
     }
-    // A damaged entry of an intact index: the built-in copy stands in for it.
-    engine::debugPrint(failure + " — читаю из " + engine::BuiltinAssets::folderName);
+    // A damaged entry of an intact index: the built-in copy stands in for it, said once per key.
+    engine::debugPrintOnce("pak entry " + path + " " + key, failure + " — читаю из " + engine::BuiltinAssets::folderName);
   }
   std::shared_ptr<engine::BuiltinAssets> builtin = engine::BuiltinAssets::instance();
   auto fallback = builtin->load(key);
@@ -110,13 +112,15 @@ engine::Task<engine::Bytes> PakBundle::load(std::string key) {
   co_return bytes;
 }
 
+std::shared_ptr<engine::AssetSource> PakBundle::fallback() const { return engine::BuiltinAssets::instance(); }
+
 engine::Task<engine::Bytes> PakBundle::readEntry(std::string key, Entry entry) {
-  // The entry must place the asset inside the data area.
-  const int64_t dataLength = fileLength_ - dataOffset;
-  if (entry.size() < 2 || !entry[0] || !entry[1] || *entry[0] < 0 || *entry[1] < 0 || *entry[0] > dataLength ||
-      *entry[1] > dataLength - *entry[0])
+  if (entry.size() < 2 || !entry[0] || !entry[1] || *entry[0] < 0 || *entry[1] < 0)
     throw PakError("Неверная запись индекса pak: " + key);
   if (static_cast<uint64_t>(*entry[1]) > engine::kMaxAssetBytes) throw PakError("Слишком большой ассет в pak: " + key);
+  // An entry that runs past the end of the file: the pack was cut short.
+  const int64_t dataLength = fileLength_ - dataOffset;
+  if (*entry[0] > dataLength || *entry[1] > dataLength - *entry[0]) throw PakError("Обрезанный ассет в pak: " + key);
 
   const int64_t position = dataOffset + *entry[0];
   const auto length = static_cast<size_t>(*entry[1]);

@@ -1,7 +1,8 @@
 // The asset pack: "OPAK", the index length L (u32, little-endian), a JSON index of
 // key -> [offset, length] and the data area. Keys the pack lacks, and entries whose bytes are out of
 // range, cut short or not of their kind (a picture that is no whole PNG, a JSON file that does not
-// parse), come from the built-in assets.
+// parse, a sound that is no run of MP3 frames), come from the built-in assets; each such entry is
+// logged once.
 #pragma once
 
 #include <cstdint>
@@ -35,6 +36,9 @@ class PakBundle : public engine::CachingAssetSource {
   static engine::Task<std::shared_ptr<PakBundle>> open(std::string path);
 
   engine::Task<engine::Bytes> load(std::string key) override;
+  // The built-in assets: their copy stands in for a picture or level of the pack that cannot be
+  // decoded or parsed.
+  std::shared_ptr<engine::AssetSource> fallback() const override;
   int assetCount() const { return static_cast<int>(index.size()); }
 
   std::string path;

@@ -6,6 +6,8 @@
 #include "app/data/crash_log.h"
 #include "app/data/platform_env.h"
 #include "engine/assets.h"
+#include "engine/instance_lock.h"
+#include "engine/log.h"
 #include "engine/loop.h"
 #include "engine/platform.h"
 
@@ -26,10 +28,57 @@ namespace {
 // Moves the kept copies one number up (the oldest drops out) to free <file>.bad for the newest.
 void shiftKeptCopies(const std::string& file) {
   auto numbered = [&](int n) { return n == 0 ? file + ".bad" : file + ".bad." + std::to_string(n); };
+  if (!fs::exists(numbered(0))) return;  // a failed save before did the moving already
   const int last = StoreFile::kKeptCopies - 1;
   if (fs::exists(numbered(last))) fs::remove(numbered(last));
   for (int n = last - 1; n >= 0; --n)
     if (fs::exists(numbered(n))) fs::rename(numbered(n), numbered(n + 1));
+}
+
+// Puts `temporary` (already whole on disk) in the place of the damaged original `file`, keeping
+// the original as <file>.bad. At every moment `file` holds the original or its whole replacement:
+// the original gets its second name first (a link costs no space; a copy is the fallback), and
+// when neither can be had the save fails with the original untouched. Only an oversized original,
+// which was never read, may be renamed aside instead, and is renamed back when the replacement fails.
+void keepAsideAndReplace(StoreFile::Disk& disk, const std::string& file, const std::string& temporary) {
+  shiftKeptCopies(file);
+  const std::string bad = file + ".bad";
+  bool kept = false;
+  try {
+    fs::link(file, bad);
+    kept = true;
+  } catch (const engine::FileError&) {
+  }
+  if (!kept && !disk.oversized) {
+    try {
+      fs::copy(file, bad);
+    } catch (...) {
+      try {
+        if (fs::exists(bad)) fs::remove(bad);  // a copy cut short by the full disk
+      } catch (...) {
+      }
+      throw;
+    }
+    kept = true;
+  }
+  if (kept) {
+    disk.keepAside = false;
+    fs::replaceWithTemporary(temporary, file);
+    return;
+  }
+  fs::rename(file, bad);
+  try {
+    fs::replaceWithTemporary(temporary, file);
+  } catch (...) {
+    try {
+      fs::rename(bad, file);
+    } catch (...) {
+      // It stays whole as <file>.bad.
+      disk.keepAside = false;
+    }
+    throw;
+  }
+  disk.keepAside = false;
 }
 
 }  // namespace
@@ -97,20 +146,23 @@ engine::Task<void> StoreFile::save(std::string text) {
     auto job = [disk, file = path(), text, gen] {
       std::lock_guard lock(disk->m);
       if (gen <= disk->written) return;
-      if (disk->keepAside) {
-        if (fs::exists(file)) {
-          shiftKeptCopies(file);
-          std::string bad = file + ".bad";
-          try {
-            if (disk->oversized) throw engine::FileError("no second copy of an oversized file");
-            fs::copy(file, bad);
-          } catch (...) {
-            fs::rename(file, bad);
-          }
+      // Never into a folder another copy holds; a deleted folder is made again.
+      engine::confirmDataFolder(fs::parentOf(file));
+      // The replacement is whole on disk before anything happens to the original.
+      const std::string temporary = fs::writeTemporaryBeside(file, text);
+      try {
+        if (disk->keepAside && fs::exists(file))
+          keepAsideAndReplace(*disk, file, temporary);
+        else
+          fs::replaceWithTemporary(temporary, file);
+      } catch (...) {
+        try {
+          if (fs::exists(temporary)) fs::remove(temporary);
+        } catch (...) {
         }
-        disk->keepAside = false;
+        throw;
       }
-      fs::writeTextAtomic(file, text);
+      disk->keepAside = false;
       disk->written = gen;
     };
     auto writing = engine::loop().runBlocking(std::move(job));
@@ -121,7 +173,9 @@ engine::Task<void> StoreFile::save(std::string text) {
   } catch (...) {
     failure = "unknown error";
   }
-  // The screens stay silent; the journal keeps a trace for a support request.
+  // The screens stay silent; the journal keeps a trace for a support request (and the output one
+  // for when the journal itself cannot be written).
+  engine::debugPrint("не удалось сохранить " + fileName_ + ": " + failure);
   CrashLog::write("не удалось сохранить " + fileName_ + ": " + failure);
 }
 

@@ -2,6 +2,8 @@
 // saves land in call order (a later save never lands before an earlier one), every write is atomic,
 // and a file the last load could not fully take (damaged, or larger than a store ever is) is kept
 // aside as <file>.bad before it is first overwritten, earlier kept copies moving on to .bad.1 ...
+// Whatever step of a save fails (a full disk), the file stays as it was until its replacement is
+// whole on disk. Saves go only into the data folder this copy holds (made again when deleted).
 // Temporaries of saves killed mid-write are removed by the next load. Nothing here fails loudly:
 // a failed save is only written to the crash journal.
 #pragma once
@@ -35,8 +37,10 @@ class StoreFile {
   // Deletes the temporaries beside `file` that its atomic writes leave when killed mid-write.
   static void removeStaleTemporaries(const std::string& file);
 
- private:
+ public:
   struct Disk;
+
+ private:
   std::string fileName_;
   std::optional<std::string> path_;
   std::shared_ptr<Disk> disk_;  // shared with reads and writes still running on workers

@@ -34,19 +34,6 @@ std::vector<std::string> characters(std::string_view text) {
   return out;
 }
 
-char32_t codePoint(const std::string& ch) {
-  const auto b = static_cast<unsigned char>(ch[0]);
-  char32_t cp = ch.size() == 1 ? b : ch.size() == 2 ? (b & 0x1F) : ch.size() == 3 ? (b & 0x0F) : (b & 0x07);
-  for (size_t k = 1; k < ch.size(); ++k) cp = (cp << 6) | (static_cast<unsigned char>(ch[k]) & 0x3F);
-  return cp;
-}
-
-// Characters a one-line name cannot hold: controls, line breaks and direction overrides.
-bool refused(char32_t c) {
-  return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029 || (c >= 0x202A && c <= 0x202E) ||
-         (c >= 0x2066 && c <= 0x2069);
-}
-
 engine::TextStyle style(double size, Color color, int weight = 400, double spacing = 0) {
   engine::TextStyle s;
   s.family = "Underdog";
@@ -74,6 +61,28 @@ engine::Size textIn(engine::Canvas& c, const std::string& text, const engine::Te
   return s;
 }
 
+// The hint of the empty field, centred; the caret's x: before the hint, where typing begins.
+double hint(engine::Canvas& c, Rect inner) {
+  const engine::Size s = textIn(c, "Имя героя", style(26, kFaintInk), inner, engine::TextAlign::center);
+  return inner.x + (inner.w - s.width) / 2 - 2;
+}
+
+// The typed text, centred while it fits; a longer one slides left so that the caret stays in the
+// field, and is clipped to it. The caret's x.
+double typedText(engine::Canvas& c, const TextController& controller, Rect inner) {
+  const engine::TextStyle st = style(28, kInk);
+  engine::TextLayout whole(controller.text(), st);
+  const double before = engine::TextLayout(controller.textBeforeCaret(), st).size().width;
+  const engine::Size s = whole.size();
+  double left = inner.x + (inner.w - s.width) / 2;
+  if (s.width > inner.w) left = inner.x - std::clamp(before - inner.w + 2, 0.0, s.width - inner.w);
+  c.save();
+  c.clipRect(inner.inflated(4));
+  c.drawText(whole, Point{left, inner.y + (inner.h - s.height) / 2});
+  c.restore();
+  return std::clamp(left + before + 1, inner.x - 2, inner.right() + 2);
+}
+
 }  // namespace
 
 std::string firstCodePoints(std::string_view text, size_t n) {
@@ -88,35 +97,26 @@ std::string firstCodePoints(std::string_view text, size_t n) {
 
 // ---- the field's text ----
 
-TextController::TextController(std::string_view initial) { setText(initial); }
+TextController::TextController(std::string_view initial) { editing_.setText(initial); }
 
-void TextController::setText(std::string_view text) {
-  text_.clear();
-  insert(text);
+void TextController::changed(bool didChange) {
+  if (didChange && onChanged) onChanged();
 }
 
-void TextController::insert(std::string_view typed) {
-  int n = length();
-  const std::string before = text_;
-  for (const std::string& ch : characters(typed)) {
-    if (n >= kMaxChars) break;
-    if (refused(codePoint(ch))) continue;
-    text_ += ch;
-    ++n;
-  }
-  if (text_ != before && onChanged) onChanged();
+void TextController::setText(std::string_view text) { changed(editing_.setText(text)); }
+
+void TextController::insert(std::string_view typed) { changed(editing_.insert(typed)); }
+
+void TextController::backspace() { changed(editing_.backspace()); }
+
+bool TextController::handleKey(const engine::KeyEvent& e) {
+  bool didChange = false;
+  const bool handled = editing_.handleKey(e, &didChange);
+  changed(didChange);
+  return handled;
 }
 
-void TextController::backspace() {
-  auto chars = characters(text_);
-  if (chars.empty()) return;
-  chars.pop_back();
-  text_.clear();
-  for (const std::string& ch : chars) text_ += ch;
-  if (onChanged) onChanged();
-}
-
-int TextController::length() const { return static_cast<int>(characters(text_).size()); }
+int TextController::length() const { return static_cast<int>(editing_.length()); }
 
 // ---- nickname dialog ----
 
@@ -134,18 +134,11 @@ void NickDialog::build(engine::Frame& f, const Affine& toWindow, NickParts& part
   c.drawRRect(field.inflated(-1), 7, Paint::stroke(Color(0x996B4423), 2));
   const std::string& text = controller.text();
   const Rect inner = field.inflated(-10);
-  engine::Size shown{0, 0};
-  if (text.empty())
-    textIn(c, "Имя героя", style(26, kFaintInk), inner, engine::TextAlign::center);
-  else
-    shown = textIn(c, text, style(28, kInk), inner, engine::TextAlign::center);
+  const double caretX = text.empty() ? hint(c, inner) : typedText(c, controller, inner);
   if (focusNode.hasFocus) {
     // A caret that blinks twice a second; the scene's ticker keeps frames coming.
     const bool on = (engine::loop().nowMicros() / 500'000) % 2 == 0;
-    if (on) {
-      const double x = field.x + field.w / 2 + std::min(shown.width, inner.w) / 2 + 2;
-      c.drawLine(Point{x, field.y + 12}, Point{x, field.bottom() - 12}, Paint::stroke(kInk, 2));
-    }
+    if (on) c.drawLine(Point{caretX, field.y + 12}, Point{caretX, field.bottom() - 12}, Paint::stroke(kInk, 2));
   }
   parts.field.onTap = [fn = &focusNode] {
     fn->hasFocus = true;
@@ -174,6 +167,10 @@ void ScoreBoardView::rows(engine::Canvas& c, const ScoreTable& t) const {
   const bool extra = t.me.has_value() && !t.inTop;
   const double h = rowHeight(extra);
   const Rect a = area();
+  // Marks stacked on a letter (a name with dozens of accents) reach far above their line: every
+  // row stays inside the panel and its own band.
+  c.save();
+  c.clipRect(a);
   for (int i = 1; i <= 10; ++i) {
     const ScoreEntry* e = static_cast<size_t>(i) <= t.top.size() ? &t.top[static_cast<size_t>(i - 1)] : nullptr;
     row(c, Rect{a.x, a.y + (i - 1) * h, a.w, h}, i, e);
@@ -183,9 +180,12 @@ void ScoreBoardView::rows(engine::Canvas& c, const ScoreTable& t) const {
     c.drawRect(Rect{a.x, dividerY, a.w, 1}, Paint::fill(Color(0x666B4423)));
     row(c, Rect{a.x, dividerY + 5, a.w, h}, t.me->rank, &*t.me);
   }
+  c.restore();
 }
 
 void ScoreBoardView::row(engine::Canvas& c, Rect box, int place, const ScoreEntry* entry) {
+  c.save();
+  c.clipRect(Rect{box.x, box.y - 2, box.w, box.h + 4});
   const double size = 0.78 * box.h;
   const Color color = !entry ? kFaintInk : entry->isMe ? kHeading : kInk;
   engine::TextStyle st = style(size, color, entry && entry->isMe ? 700 : 400);
@@ -198,6 +198,7 @@ void ScoreBoardView::row(engine::Canvas& c, Rect box, int place, const ScoreEntr
   textIn(c, name, st, nick, engine::TextAlign::left);
   if (entry)
     textIn(c, std::to_string(entry->score), st, Rect{box.right() - 110, box.y, 110, box.h}, engine::TextAlign::right);
+  c.restore();
 }
 
 void ScoreBoardView::status(engine::Frame& f, const Affine& toWindow, engine::PointerRegion& retry) const {

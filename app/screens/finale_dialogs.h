@@ -10,30 +10,37 @@
 #include "app/screens/finale_image_button.h"
 #include "app/widgets/button_behavior.h"
 #include "engine/animation.h"
+#include "engine/text_input.h"
 #include "engine/ui.h"
 
 namespace orvanta::finale_screen {
 
-// The nickname field's text. It never holds more than kMaxChars code points nor a control
-// character: the progress store keeps exactly what the field shows.
+// The nickname field's text and caret, edited by the engine's text input. It never holds more
+// than kMaxChars code points nor a control character: the progress store keeps exactly what the
+// field shows.
 class TextController {
  public:
   static constexpr int kMaxChars = ScoreService::maxNickLength;
 
   explicit TextController(std::string_view initial = {});
-  const std::string& text() const { return text_; }
+  const std::string& text() const { return editing_.text(); }
+  // The text left of the caret (the caret is at the end after setText and at the start).
+  std::string textBeforeCaret() const { return editing_.textBeforeCaret(); }
   // Replaces the text (cut and cleaned as typed text is).
   void setText(std::string_view text);
-  // Appends typed text; what does not fit is cut.
+  // Inserts typed text at the caret; what does not fit is cut.
   void insert(std::string_view typed);
-  // Removes the last character.
+  // Removes the character before the caret.
   void backspace();
+  // The caret keys, Delete and Ctrl+V (paste); true when the key is one of them.
+  bool handleKey(const engine::KeyEvent& e);
   int length() const;  // in code points
   // Runs after every change of the text.
   std::function<void()> onChanged;
 
  private:
-  std::string text_;
+  void changed(bool didChange);
+  engine::TextEditing editing_{static_cast<size_t>(kMaxChars)};
 };
 
 struct FocusNode {

@@ -9,6 +9,7 @@
 #include "engine/assets.h"
 #include "engine/http.h"
 #include "engine/log.h"
+#include "engine/picture_load.h"
 
 namespace orvanta {
 
@@ -132,11 +133,8 @@ engine::Task<engine::ImageRef> FinaleScreenState::tryLoadImage(std::string path)
     if (!engine::isSafeAssetKey(path)) co_return nullptr;
     auto source = game_bundle::gameAssets;
     if (!source) co_return nullptr;
-    auto reading = source->load(path);
-    engine::Bytes bytes = co_await reading;
-    auto decode = [bytes = std::move(bytes), path] { return engine::decodePng(bytes, path); };
-    auto decoding = engine::loop().runBlocking(std::move(decode));
-    engine::ImageRef picture = co_await decoding;
+    auto loading = engine::loadPicture(source, path);
+    engine::ImageRef picture = co_await loading;
     co_return picture;
   } catch (...) {
     co_return nullptr;
@@ -636,11 +634,8 @@ bool FinaleScreenState::onKey(const engine::KeyEvent& e) {
     case engine::LogicalKey::numpadEnter:
       if (e.type == engine::KeyEventType::down) onNickSaved();
       return true;
-    case engine::LogicalKey::backspace:
-      nick().backspace();
-      return true;
     default:
-      return false;
+      return nick().handleKey(e);
   }
 }
 

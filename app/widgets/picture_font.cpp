@@ -6,6 +6,7 @@
 
 #include "engine/assets.h"
 #include "engine/loop.h"
+#include "engine/picture_load.h"
 
 namespace orvanta {
 
@@ -115,10 +116,9 @@ std::optional<std::map<char16_t, Rect>> PictureFont::parseChars(const std::strin
 engine::Task<std::shared_ptr<const PictureFont>> PictureFont::tryLoad(std::string atlasKey, std::string fontKey) {
   try {
     auto assets = engine::BuiltinAssets::instance();
-    engine::Bytes bytes = co_await assets->load(atlasKey);
-    auto decode = [bytes = std::move(bytes), atlasKey] { return engine::decodePng(bytes, atlasKey); };
-    auto decoding = engine::loop().runBlocking(std::move(decode));
-    engine::ImageRef image = co_await decoding;
+    // A damaged atlas is logged once.
+    auto loading = engine::loadPicture(assets, atlasKey);
+    engine::ImageRef image = co_await loading;
     std::string text = co_await assets->loadString(fontKey);
     auto chars = parseChars(text, image->width(), image->height());
     if (!chars) co_return nullptr;

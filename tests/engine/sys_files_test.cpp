@@ -4,6 +4,7 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <csignal>
 #include <unistd.h>
 
 #include <filesystem>
@@ -122,6 +123,102 @@ TEST_F(FilesTest, TheInstanceLockAdmitsOneHolderAtATime) {
     EXPECT_EQ(acquireInstanceLock(c.path), InstanceLock::error);
   }
   for (int fd : {ready[0], ready[1], release[0], release[1]}) close(fd);
+}
+
+// Another running copy: runs `body` in a child process that then waits; the answer is the letter it sends back. The child
+// ends when the guard goes.
+struct OtherCopy {
+  template <class Body>
+  explicit OtherCopy(Body body) {
+    int ready[2];
+    if (pipe(ready) != 0 || pipe(release) != 0) return;
+    pid = fork();
+    if (pid == 0) {
+      releaseDataFolderForTests();  // what this process holds is not the other copy's
+      char c = body();
+      if (::write(ready[1], &c, 1) != 1 || ::read(release[0], &c, 1) < 0) _exit(1);
+      _exit(0);
+    }
+    if (::read(ready[0], &answer, 1) != 1) answer = '?';
+    ::close(ready[0]);
+    ::close(ready[1]);
+  }
+  ~OtherCopy() {
+    char go = 'g';
+    if (::write(release[1], &go, 1) != 1) kill(pid, SIGKILL);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ::close(release[0]);
+    ::close(release[1]);
+  }
+  pid_t pid = -1;
+  int release[2] = {-1, -1};
+  char answer = 0;
+};
+
+char holdLetter(const std::string& folder) {
+  switch (holdDataFolder(folder)) {
+    case InstanceLock::held:
+      return 'h';
+    case InstanceLock::busy:
+      return 'b';
+    case InstanceLock::error:
+      return 'e';
+  }
+  return '?';
+}
+
+// The folder itself is the lock: what lies inside it where a lock file would be (a folder, a link,
+// a file nobody may open) stops nothing, a second copy finds it busy, and a folder that cannot be
+// made is an error with the system's reason.
+TEST_F(FilesTest, TheDataFolderItselfIsLockedWhateverItHolds) {
+  const std::string folder = dir + "/orvanta_game";
+  stdfs::create_directories(folder + "/orvanta_game.lock");
+  stdfs::create_symlink(dir + "/elsewhere", folder + "/link.lock");
+  write("orvanta_game/root.lock", "");
+  stdfs::permissions(folder + "/root.lock", stdfs::perms::none);
+  {
+    OtherCopy first([&] { return holdLetter(folder); });
+    EXPECT_EQ(first.answer, 'h');
+    EXPECT_EQ(holdDataFolder(folder), InstanceLock::busy);
+    EXPECT_THROW(confirmDataFolder(folder), FileError);
+  }
+  EXPECT_EQ(holdDataFolder(folder), InstanceLock::held);
+  EXPECT_EQ(holdDataFolder(folder), InstanceLock::held);  // taken again by its holder
+  {
+    OtherCopy second([&] { return holdLetter(folder); });
+    EXPECT_EQ(second.answer, 'b');
+  }
+
+  write("a file", "x");
+  std::string reason;
+  EXPECT_EQ(holdDataFolder(dir + "/a file/orvanta_game", &reason), InstanceLock::error);
+  EXPECT_FALSE(reason.empty());
+  releaseDataFolderForTests();
+}
+
+// A folder renamed while this copy runs: once another copy has made and taken a new folder at the
+// path, this copy's writes are refused there, and the renamed folder keeps what it had. A folder
+// deleted while this copy runs is made again and taken at the next write.
+TEST_F(FilesTest, WritesGoOnlyIntoTheHeldFolderWhichIsMadeAgainWhenDeleted) {
+  const std::string folder = dir + "/orvanta_game";
+  ASSERT_EQ(holdDataFolder(folder), InstanceLock::held);
+  EXPECT_NO_THROW(confirmDataFolder(folder));
+
+  stdfs::remove_all(folder);
+  EXPECT_NO_THROW(confirmDataFolder(folder));
+  EXPECT_TRUE(stdfs::is_directory(folder));
+  {
+    OtherCopy other([&] { return holdLetter(folder); });
+    EXPECT_EQ(other.answer, 'b');
+  }
+
+  stdfs::rename(folder, dir + "/renamed");
+  OtherCopy other([&] { return holdLetter(folder); });
+  ASSERT_EQ(other.answer, 'h');
+  EXPECT_THROW(confirmDataFolder(folder), FileError);
+  EXPECT_THROW(confirmDataFolder(folder), FileError);
+  releaseDataFolderForTests();
 }
 
 }  // namespace

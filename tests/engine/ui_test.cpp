@@ -403,6 +403,31 @@ TEST(WindowPlacementTest, TheFirstWindowFitsTheUsableArea) {
   }
 }
 
+// Under a window manager the frame (title bar) counts too: the client area moves below the title
+// bar and shrinks by the frame, so that nothing of the game area leaves the usable area.
+TEST(WindowPlacementTest, TheWindowFitsTogetherWithItsFrame) {
+  struct Case {
+    const char* name;
+    WindowBox client;
+    FrameExtents frame;
+    WindowBox usable, expected;
+  };
+  const FrameExtents titleBar{20, 0, 0, 0}, frameAround{22, 1, 4, 1};
+  const Case cases[] = {
+      {"small screen, title bar", {0, 0, 640, 400}, titleBar, {0, 0, 640, 400}, {0, 20, 640, 380}},
+      {"small screen, whole frame", {0, 0, 640, 400}, frameAround, {0, 0, 640, 400}, {1, 22, 638, 374}},
+      {"fits with its frame", {10, 30, 1280, 720}, titleBar, {0, 0, 1920, 1080}, {10, 30, 1280, 720}},
+      {"moved down only", {10, 10, 1280, 720}, titleBar, {0, 0, 1920, 1080}, {10, 20, 1280, 720}},
+      {"panel on top", {0, 28, 1024, 740}, titleBar, {0, 28, 1024, 740}, {0, 48, 1024, 720}},
+      {"no frame", {0, 0, 640, 400}, {}, {0, 0, 640, 400}, {0, 0, 640, 400}},
+      {"unknown area", {0, 0, 640, 400}, titleBar, {0, 0, 0, 0}, {0, 0, 640, 400}},
+  };
+  for (const auto& c : cases) {
+    const WindowBox got = fitFramedWindow(c.client, c.frame, c.usable);
+    EXPECT_EQ(got, c.expected) << c.name << ": " << got.x << "," << got.y << " " << got.w << "x" << got.h;
+  }
+}
+
 // The design box at 96 dots per inch grows with the display's density and still fits the display.
 TEST(WindowPlacementTest, TheFirstWindowScalesWithTheDisplaysDensity) {
   struct Case {

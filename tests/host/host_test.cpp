@@ -150,6 +150,54 @@ TEST(HostTest, ASecondCopyOnTheSameDataFolderLeavesItsFilesAlone) {
   EXPECT_NE(slurp(journal).find("ЗАПУСК"), std::string::npos);
 }
 
+// A data folder that cannot be had (a file in its place, so it can be neither made nor locked) is
+// never written: the program says why, as it says a second copy runs, and ends with 1.
+TEST(HostTest, ADataFolderThatCannotBeHeldIsNeverWritten) {
+  orvanta::testing::TempHome home;
+  const fs::path program = fs::path(ORVANTA_BUILD_DIR) / "orvanta_game";
+  {
+    std::ofstream(home.dataDir()) << "a file where the folder belongs";
+  }
+  const fs::path out = fs::path(home.path()) / "out.txt";
+  pid_t pid = launch(program, home.path(), out);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << slurp(out);
+  EXPECT_NE(slurp(out).find("Игра «Орванта» не может занять папку своих сохранений"), std::string::npos) << slurp(out);
+  EXPECT_EQ(slurp(home.dataDir()), "a file where the folder belongs");
+}
+
+// A native crash of the running game (here a bus error sent from outside, as a replaced app file
+// would raise one) ends the process by that signal and leaves its record with a stack in the
+// journal; the next start keeps that journal as the previous run's, the one it offers to send.
+TEST(HostTest, ANativeCrashIsRecordedInTheJournalTheNextStartOffers) {
+  orvanta::testing::TempHome home;
+  const fs::path program = fs::path(ORVANTA_BUILD_DIR) / "orvanta_game";
+  const fs::path journal = fs::path(home.dataDir()) / "crash.log";
+  pid_t game = launch(program, home.path(), fs::path(home.path()) / "crashed.txt");
+  for (int i = 0; i < 600 && slurp(journal).find("ЗАПУСК") == std::string::npos; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  ASSERT_NE(slurp(journal).find("ЗАПУСК"), std::string::npos);
+  kill(game, SIGBUS);
+  int status = 0;
+  waitpid(game, &status, 0);
+#if defined(__SANITIZE_ADDRESS__)
+  // The sanitizer's own handler runs after the record and ends the process with its exit code.
+  EXPECT_TRUE(WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) != 0)) << status;
+#else
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGBUS) << status;
+#endif
+  const std::string crashed = slurp(journal);
+  EXPECT_NE(crashed.find("СБОЙ [signal]: SIGBUS"), std::string::npos) << crashed;
+  EXPECT_NE(crashed.find("\n    "), std::string::npos) << "no stack\n" << crashed;
+
+  // Waits for the old journal to be moved aside (the journal itself already holds a banner).
+  const fs::path previous = fs::path(home.dataDir()) / "crash_prev.log";
+  ProgramRun next = start(program, home.path(), "ЗАПУСК", {}, previous);
+  EXPECT_EQ(next.exitCode, 0) << next.output;
+  EXPECT_EQ(slurp(previous), crashed);
+}
+
 // A missing app and a damaged one (cut short anywhere, zeroed, not a library) take the same clear
 // failure: a message and exit code 1, never a bus error, and no journal is started.
 TEST(HostTest, MissingOrDamagedAppEndsWithOne) {

@@ -50,6 +50,7 @@ class LoopTest : public ::testing::Test {
     clock = std::make_shared<engine::FakeClock>();
     engine::loop().setClock(clock);
     engine::setDebugPrintSink([this](const std::string& l) { lines.push_back(l); });
+    engine::resetDebugPrintOnceForTests();
     engine::setUnhandledErrorHook([this](std::exception_ptr e) {
       try {
         std::rethrow_exception(e);

@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <ctime>
 #include <filesystem>
 #include <string>
 
+#include "engine/file_faults.h"
 #include "engine/instance_lock.h"
 #include "engine/platform.h"
 #include "engine/platform_win.h"
@@ -143,6 +145,36 @@ TEST_F(WinPlatformTest, TheInstanceLockIsTakenOnceAndBadPlacesAreErrors) {
   fs::createDirectories(root + "\\folder");
   EXPECT_EQ(acquireInstanceLock(root + "\\missing\\game.lock"), InstanceLock::error);
   EXPECT_EQ(acquireInstanceLock(root + "\\folder"), InstanceLock::error);
+}
+
+// The held data folder cannot be renamed or deleted while this copy runs, another copy finds it
+// busy (its lock file), and a write goes only into it.
+TEST_F(WinPlatformTest, TheHeldDataFolderStaysInPlace) {
+  const std::string folder = root + "\\данные";
+  ASSERT_EQ(holdDataFolder(folder), InstanceLock::held);
+  EXPECT_EQ(holdDataFolder(folder), InstanceLock::held);
+  EXPECT_EQ(acquireInstanceLock(fs::join(folder, "orvanta_game.lock")), InstanceLock::busy);
+  EXPECT_FALSE(MoveFileW(win::widen(folder).c_str(), win::widen(root + "\\прочь").c_str()));
+  EXPECT_FALSE(RemoveDirectoryW(win::widen(folder).c_str()));
+  EXPECT_NO_THROW(confirmDataFolder(folder));
+  fs::writeTextAtomic(fs::join(folder, "progress.json"), "{}");
+  EXPECT_EQ(fs::readText(fs::join(folder, "progress.json")), "{}");
+  releaseDataFolderForTests();
+}
+
+// A full disk at the temporary's write leaves the file as it was and no temporary behind.
+TEST_F(WinPlatformTest, AFailedAtomicWriteLeavesTheFileAlone) {
+  const std::string file = fs::join(root, "progress.json");
+  fs::writeText(file, "old");
+  fs::setFileFaultForTests([](fs::FileStep step, const std::string&) { return step == fs::FileStep::write ? ENOSPC : 0; });
+  EXPECT_THROW(fs::writeTextAtomic(file, "new"), FileError);
+  fs::setFileFaultForTests(nullptr);
+  EXPECT_EQ(fs::readText(file), "old");
+  int entries = 0;
+  for ([[maybe_unused]] const auto& e : stdfs::directory_iterator(win::toPath(root))) ++entries;
+  EXPECT_EQ(entries, 1);
+  fs::link(file, file + ".bad");
+  EXPECT_EQ(fs::readText(file + ".bad"), "old");
 }
 
 TEST(WinSys, TheRunningProgramIsThisExecutable) {

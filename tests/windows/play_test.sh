@@ -5,7 +5,8 @@
 #  - the Escape key covers the screen and a second one brings the window back to the same rectangle;
 #  - closing the window ends the program with exit code 0, and the progress is under %APPDATA%;
 #  - at 144 dots per inch the window is at (15, 15) with 1920 x 1080 and the view 1.5 times larger;
-#  - the command-line arguments, Cyrillic and empty ones included, reach the app's entry intact.
+#  - the command-line arguments, Cyrillic and empty ones included, reach the app's entry intact;
+#  - a start-up failure (no app file) is shown in a message box and ends the program with 1.
 set -uo pipefail
 OUT=$(cd "$1" && pwd)
 GAME=$OUT/orvanta_game  # the folder a player copies
@@ -106,6 +107,36 @@ rm -f "$OUT/probe/data/args.txt"
 expected=$'4\n[Привет, мир]\n[]\n[ёж «ели» — да]\n[a"b]'
 got=$(tr -d '\r' <"$OUT/probe/data/args.txt" 2>/dev/null)
 [ "$got" = "$expected" ] && pass "arguments reach the app intact" || fail "arguments: $got"
+
+# --- a start-up failure is told in a message box ----------------------------------------------
+# A copy of the program without its app file: the reason shows in a message box «Орванта», which
+# Return closes, and the program ends with 1; with ORVANTA_NO_MESSAGE_BOX it ends at once.
+BROKEN=$OUT/broken
+rm -rf "$BROKEN"
+mkdir -p "$BROKEN/data"
+cp "$GAME"/*.dll "$GAME/orvanta_game.exe" "$BROKEN/"
+rm -f "$WORK/broken.exit"
+(cd "$WORK" && { timeout 120 wine "$BROKEN/orvanta_game.exe" >"$WORK/broken.out" 2>&1
+  echo $? >"$WORK/broken.exit"; }) &
+box_shown() { [ -n "$(xdotool search --onlyvisible --name 'Орванта' 2>/dev/null | head -1)" ]; }
+broken_ended() { [ -f "$WORK/broken.exit" ]; }
+if wait_for "the start-up failure's message box is shown" box_shown; then
+  broken_ended && fail "the program ended before its message box was closed"
+  box=$(xdotool search --onlyvisible --name 'Орванта' | head -1)
+  xdotool windowactivate --sync "$box" 2>/dev/null
+  xdotool key Return
+  if wait_for "the program ends once the message box is closed" broken_ended; then
+    [ "$(cat "$WORK/broken.exit")" = 1 ] && pass "start-up failure shown in a message box, exit code 1" ||
+      fail "exit code $(cat "$WORK/broken.exit") after the start-up failure"
+  fi
+fi
+rm -f "$WORK/broken.exit"
+(cd "$WORK" && { ORVANTA_NO_MESSAGE_BOX=1 timeout 60 wine "$BROKEN/orvanta_game.exe" >"$WORK/broken.out" 2>&1
+  echo $? >"$WORK/broken.exit"; }) &
+if wait_for "ORVANTA_NO_MESSAGE_BOX ends the failed start at once" broken_ended; then
+  [ "$(cat "$WORK/broken.exit")" = 1 ] && pass "no message box with ORVANTA_NO_MESSAGE_BOX, exit code 1" ||
+    fail "exit code $(cat "$WORK/broken.exit") with ORVANTA_NO_MESSAGE_BOX"
+fi
 
 [ $failures = 0 ] || { echo "$failures play check(s) failed"; exit 1; }
 echo "all play checks passed"

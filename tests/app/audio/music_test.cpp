@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/data/audio_settings.h"
@@ -152,6 +153,30 @@ TEST_F(MusicTest, APlaybackErrorRestartsTheTrackOnANewPlayerAfter500Ms) {
   EXPECT_EQ(fake->calls.back(), "resume #2");
   EXPECT_EQ(fake->callsOf(1).back(), "dispose #1");
   EXPECT_EQ(fake->playerCount(), 2);
+}
+
+// A track whose bytes cannot be decoded is logged once and never restarted: its error does not
+// start a loop of new players reading and decoding it again. Asked for again it stays silent; other
+// tracks play as before.
+TEST_F(MusicTest, AnUndecodableTrackIsLoggedOnceAndNotRestarted) {
+  fake->failing = {"setSource"};
+  play(kMenu);
+  fake->emitError(1, "no MP3 audio");  // what the real backend posts beside the failure
+  engine::loop().runUntilIdle();
+  for (int i = 0; i < 10; ++i) advanceMs(500);
+  EXPECT_EQ(fake->playerCount(), 1);
+  EXPECT_EQ(sources().size(), 1u);
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                          [](const std::string& l) { return l.find("Музыка не декодируется") != std::string::npos; }),
+            1);
+
+  fake->failing.clear();
+  play(kLevel);
+  play(kMenu);
+  advanceMs(1000);
+  EXPECT_EQ(sources(), (std::vector<std::string>{"setSource #1 audio/mpeg MENU", "setSource #1 audio/mpeg LEVEL"}));
+  EXPECT_FALSE(fake->player(1).playing);
+  EXPECT_EQ(fake->calls.back(), "stop #1");
 }
 
 TEST_F(MusicTest, ATrackAskedForDuringTheRestartWaitWinsAndKeepsTheOldPlayer) {

@@ -69,6 +69,7 @@ TEST_F(AudioSettingsTest, SaveWritesAllSixFieldsInFixedOrder) {
   }
 }
 
+// Numbers are taken as the file has them, in range or not: they are made safe where they are used.
 TEST_F(AudioSettingsTest, LoadTakesWhatTheFileGivesUpToTheFirstFault) {
   struct Case {
     const char* name;
@@ -79,11 +80,11 @@ TEST_F(AudioSettingsTest, LoadTakesWhatTheFileGivesUpToTheFirstFault) {
   const std::vector<Case> cases = {
       {"missing", std::nullopt, {}, false},
       {"only sfx", R"({"sfxVolume":0.3})", {0.35, 0.3, 1.0, false, true, 1.5}, false},
-      {"volume above one", R"({"musicVolume":2})", {1.0, 1.0, 1.0, false, true, 1.5}, false},
-      {"negative volumes", R"({"musicVolume":-0.5,"sfxVolume":-1e300,"voiceVolume":1.5})", {0.0, 0.0, 1.0, false, true, 1.5}, false},
-      {"negative scale", R"({"mobileScale":-2})", {}, false},
-      {"zero scale", R"({"mobileScale":0,"voiceVolume":0.4})", {0.35, 1.0, 0.4, false, true, 1.5}, false},
-      {"out of range before a fault", R"({"musicVolume":7,"fullscreen":"yes"})", {1.0, 1.0, 1.0, false, true, 1.5}, true},
+      {"volume above one", R"({"musicVolume":2})", {2.0, 1.0, 1.0, false, true, 1.5}, false},
+      {"negative volumes", R"({"musicVolume":-0.5,"sfxVolume":-1e300,"voiceVolume":1.5})", {-0.5, -1e300, 1.5, false, true, 1.5}, false},
+      {"negative scale", R"({"mobileScale":-2})", {0.35, 1.0, 1.0, false, true, -2.0}, false},
+      {"zero scale", R"({"mobileScale":0,"voiceVolume":0.4})", {0.35, 1.0, 0.4, false, true, 0.0}, false},
+      {"out of range before a fault", R"({"musicVolume":7,"fullscreen":"yes"})", {7.0, 1.0, 1.0, false, true, 1.5}, true},
       {"integer volume", R"({"musicVolume":1})", {1.0, 1.0, 1.0, false, true, 1.5}, false},
       {"any member order", R"({"mobileScale":1.2,"showHints":false,"fullscreen":true,"voiceVolume":0})", {0.35, 1.0, 0.0, true, false, 1.2}, false},
       {"fullscreen as text", R"({"musicVolume":0.5,"sfxVolume":0.4,"voiceVolume":0.3,"fullscreen":"yes","showHints":false,"mobileScale":2})", {0.5, 0.4, 0.3, false, true, 1.5}, true},

@@ -1,7 +1,12 @@
 #include "app/data/level_progress.h"
 
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/statvfs.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include <csignal>
 #include <filesystem>
@@ -13,7 +18,10 @@
 #include <string>
 #include <vector>
 
+#include "app/data/crash_log.h"
 #include "app/data/store_file.h"
+#include "engine/file_faults.h"
+#include "engine/instance_lock.h"
 #include "engine/loop.h"
 #include "tests/support/fixtures.h"
 
@@ -336,6 +344,143 @@ TEST_F(LevelProgressTest, PlayerIdIsMadeOnceAndSaved) {
   std::set<std::string> ids;
   for (int i = 0; i < 200; ++i) ids.insert(LevelProgress::genGuid());
   EXPECT_EQ(ids.size(), 200u);
+}
+
+// A data folder deleted during play is made again by the next save (and the journal's next line).
+TEST_F(LevelProgressTest, ADataFolderDeletedDuringPlayIsMadeAgainAtTheNextSave) {
+  LevelProgress::completed = {1};
+  await(LevelProgress::save());
+  std::filesystem::remove_all(storesHome().dataDir());
+  LevelProgress::completed = {1, 2};
+  await(LevelProgress::save());
+  EXPECT_EQ(readFile(path), R"({"completed":[1,2],"scores":{},"nick":"","playerId":""})");
+  std::filesystem::remove_all(storesHome().dataDir());
+  CrashLog::write("после удаления папки");
+  const auto journal = readFile(storesHome().dataDir() + "/crash.log");
+  ASSERT_TRUE(journal);
+  EXPECT_NE(journal->find("после удаления папки"), std::string::npos);
+}
+
+// The progress of a long game with one damaged value (a score no int holds), as the issue saw it.
+std::string longGameWithOneDamagedScore() {
+  std::string completed, scores;
+  for (int level = 1; level <= 52; ++level) {
+    completed += (level > 1 ? "," : "") + std::to_string(level);
+    scores += (level > 1 ? ",\"" : "\"") + std::to_string(level) + "\":" + (level == 7 ? "-99999999999" : "100");
+  }
+  return R"({"completed":[)" + completed + R"(],"scores":{)" + scores + R"(},"nick":"Ира","playerId":""})";
+}
+
+std::vector<std::string> temporariesIn(const std::string& dir) {
+  std::vector<std::string> found;
+  for (const auto& e : std::filesystem::directory_iterator(dir))
+    if (e.path().filename().string().rfind(".progress.json.tmp-", 0) == 0) found.push_back(e.path().string());
+  return found;
+}
+
+// A full disk at any step of the save that keeps a damaged original aside (the temporary's
+// creation, its writing or flushing, the second name by link and by copy, the final rename)
+// leaves the original where it is, whole: a restart finds the progress, and the next save that
+// can be made keeps the original aside and writes the state.
+TEST_F(LevelProgressTest, AFullDiskAtAnyStepOfASaveLeavesTheOriginalInPlace) {
+  using engine::fs::FileStep;
+  struct Case {
+    const char* name;
+    std::set<FileStep> failing;
+    bool keptAside;  // the original already has its .bad name when the save fails
+  };
+  const std::vector<Case> cases = {
+      {"temporary", {FileStep::temporary}, false},
+      {"write", {FileStep::write}, false},
+      {"flush", {FileStep::flush}, false},
+      {"link and copy", {FileStep::link, FileStep::copy}, false},
+      {"copy and write, as the full disk did", {FileStep::link, FileStep::copy, FileStep::write}, false},
+      {"rename", {FileStep::rename}, true},
+      {"every step", {FileStep::temporary, FileStep::write, FileStep::flush, FileStep::link, FileStep::copy,
+                      FileStep::rename},
+       false},
+  };
+  const std::string original = longGameWithOneDamagedScore();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(LevelProgress::keptAsidePath());
+    writeFile(path, original);
+    reset();
+    await(LevelProgress::load());
+    ASSERT_EQ(LevelProgress::completed.size(), 52u);
+
+    engine::fs::setFileFaultForTests(
+        [&](FileStep step, const std::string&) { return c.failing.count(step) ? ENOSPC : 0; });
+    LevelProgress::markCompleted(53);  // an exam passed
+    engine::loop().runUntilIdle();
+    engine::fs::setFileFaultForTests(nullptr);
+
+    EXPECT_EQ(readFile(path), original);
+    EXPECT_EQ(temporariesIn(storesHome().dataDir()), std::vector<std::string>{});
+    EXPECT_EQ(readFile(LevelProgress::keptAsidePath()), c.keptAside ? std::optional(original) : std::nullopt);
+
+    // A restart still finds the 52 levels.
+    reset();
+    await(LevelProgress::load());
+    EXPECT_EQ(LevelProgress::completed.size(), 52u);
+
+    LevelProgress::markCompleted(53);
+    engine::loop().runUntilIdle();
+    EXPECT_EQ(readFile(LevelProgress::keptAsidePath()), original);
+    reset();
+    await(LevelProgress::load());
+    EXPECT_EQ(LevelProgress::completed.size(), 53u);
+    EXPECT_EQ(LevelProgress::scoreOf(10), 100);
+  }
+  for (int n = 1; n < StoreFile::kKeptCopies; ++n)
+    std::filesystem::remove(LevelProgress::keptAsidePath() + "." + std::to_string(n));
+  std::filesystem::remove(LevelProgress::keptAsidePath());
+}
+
+// The same on a real full file system (a small tmpfs over the data folder), where mounting is
+// allowed: with no room at all the save fails and the original stays; with room for the small
+// new file but not for a copy of the original, the link keeps it aside and the save succeeds.
+TEST_F(LevelProgressTest, ARealFullDiskLeavesTheOriginalInPlace) {
+  const std::string dir = storesHome().dataDir();
+  engine::releaseDataFolderForTests();  // the mount puts another folder at the path
+  if (::mount("tmpfs", dir.c_str(), "tmpfs", 0, "size=64k,mode=0700") != 0) {
+    engine::releaseDataFolderForTests();
+    GTEST_SKIP() << "no tmpfs can be mounted here: " << std::strerror(errno);
+  }
+  struct Unmount {
+    std::string dir;
+    ~Unmount() {
+      ::umount2(dir.c_str(), MNT_DETACH);
+      engine::releaseDataFolderForTests();
+    }
+  } unmount{dir};
+  // A damaged original of 40 kB (cut short) and a filler that takes the rest.
+  const std::string original = longGameWithOneDamagedScore().substr(0, 200) + std::string(40000, ' ');
+  writeFile(path, original);
+  ASSERT_EQ(readFile(path), original);
+  auto fill = [&](size_t leaveFree) {
+    std::filesystem::remove(dir + "/filler");
+    struct statvfs st;
+    ASSERT_EQ(::statvfs(dir.c_str(), &st), 0);
+    const size_t free = st.f_bavail * st.f_frsize;
+    writeFile(dir + "/filler", std::string(free > leaveFree ? free - leaveFree : 0, 'f'));
+  };
+
+  fill(0);
+  reset();
+  await(LevelProgress::load());
+  LevelProgress::markCompleted(53);
+  engine::loop().runUntilIdle();
+  EXPECT_EQ(readFile(path), original);
+  EXPECT_EQ(temporariesIn(dir), std::vector<std::string>{});
+
+  fill(8192);
+  LevelProgress::markCompleted(54);
+  engine::loop().runUntilIdle();
+  EXPECT_EQ(readFile(LevelProgress::keptAsidePath()), original);
+  reset();
+  await(LevelProgress::load());
+  EXPECT_TRUE(LevelProgress::completed.count(54));
 }
 
 }  // namespace

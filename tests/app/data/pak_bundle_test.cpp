@@ -8,6 +8,7 @@
 
 #include "engine/assets.h"
 #include "engine/image.h"
+#include "engine/log.h"
 #include "tests/support/fixtures.h"
 
 namespace orvanta {
@@ -121,21 +122,33 @@ TEST_F(PakBundleTest, AnEmptyAssetAtTheEndLoads) {
   EXPECT_EQ(loadText(*pak, "empty"), "");
 }
 
-TEST_F(PakBundleTest, AShortenedPackNamesTheTruncatedAssetAndServesTheBuiltinCopy) {
-  auto pak = openPak(R"({"big":[0,10],"small":[0,2]})", "0123456789");
-  stdfs::resize_file(path, stdfs::file_size(path) - 4);
-  EXPECT_THROW(await(pak->load("big")), engine::AssetNotFound);
-  ASSERT_FALSE(lines.empty());
-  EXPECT_EQ(lines.back(), "Обрезанный ассет в pak: big — читаю из data/builtin");
-  builtin("big", "whole");
-  EXPECT_EQ(loadText(*pak, "big"), "whole");
-  EXPECT_EQ(loadText(*pak, "small"), "01");
+// Cut short while open or before it was opened, the pack names the cut asset in the log, once
+// however often it is asked for, and serves the built-in copy.
+TEST_F(PakBundleTest, AShortenedPackNamesTheTruncatedAssetOnceAndServesTheBuiltinCopy) {
+  for (bool cutBeforeOpening : {false, true}) {
+    SCOPED_TRACE(cutBeforeOpening);
+    engine::resetDebugPrintOnceForTests();
+    lines.clear();
+    stdfs::remove_all(root / "builtin");
+    auto pak = openPak(R"({"big":[0,10],"small":[0,2]})", "0123456789");
+    stdfs::resize_file(path, stdfs::file_size(path) - 4);
+    if (cutBeforeOpening) pak = await(PakBundle::open(path));
+    EXPECT_THROW(await(pak->load("big")), engine::AssetNotFound);
+    EXPECT_EQ(lines, std::vector<std::string>{"Обрезанный ассет в pak: big — читаю из data/builtin"});
+    builtin("big", "whole");
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(loadText(*pak, "big"), "whole");
+    EXPECT_EQ(loadText(*pak, "small"), "01");
+    EXPECT_EQ(lines.size(), 1u);
+  }
 }
 
 // Bytes in range that are not what their key says (zeroed, cut, another asset's bytes) are damage
 // too: the built-in copy is served instead.
 TEST_F(PakBundleTest, DamagedPicturesAndDataFallBackToTheBuiltinCopy) {
   const std::string png = text(engine::encodePng(*engine::solidImage(2, 2, engine::Color(0xFF00FF00), "p")));
+  // Two MPEG-1 layer III frames at 128 kbit/s and 44.1 kHz (417 bytes each) behind an ID3v2 tag.
+  std::string frame = std::string("\xFF\xFB\x90\x64", 4) + std::string(413, '\0');
+  const std::string mp3 = std::string("ID3\x04\0\0\0\0\0\x02", 10) + "ab" + frame + frame;
   struct Case {
     const char* key;
     std::string packed;
@@ -148,6 +161,11 @@ TEST_F(PakBundleTest, DamagedPicturesAndDataFallBackToTheBuiltinCopy) {
       {"a.json", std::string(16, '\0')},
       {"a.json", png},
       {"a.json", "{\"cut\": [1, 2"},
+      {"a.mp3", std::string(mp3.size(), '\0')},
+      {"a.mp3", png},
+      {"a.mp3", mp3.substr(0, mp3.size() - 100)},
+      {"a.mp3", mp3 + "trailing bytes"},
+      {"a.mp3", ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.key + std::string(" ") + std::to_string(c.packed.size()));
@@ -157,7 +175,8 @@ TEST_F(PakBundleTest, DamagedPicturesAndDataFallBackToTheBuiltinCopy) {
     EXPECT_EQ(loadText(*pak, c.key), "built-in copy");
   }
   // Whole data of the right kind is the pack's.
-  for (const auto& [key, packed] : {std::pair<std::string, std::string>{"a.png", png}, {"a.json", "[1, {}]"}}) {
+  for (const auto& [key, packed] :
+       {std::pair<std::string, std::string>{"a.png", png}, {"a.json", "[1, {}]"}, {"a.mp3", mp3}}) {
     auto pak = openPak(R"({")" + key + R"(":[0,)" + std::to_string(packed.size()) + "]}", packed);
     EXPECT_EQ(loadText(*pak, key), packed);
   }

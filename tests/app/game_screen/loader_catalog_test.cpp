@@ -3,12 +3,17 @@
 // boss question pool.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <exception>
 #include <memory>
+#include <stdexcept>
 
 #include "app/data/game_bundle.h"
 #include "app/screens/game_screen/model/game_engine_state.h"
+#include "app/screens/game_screen/model/level_file.h"
 #include "app/screens/game_screen/model/objects_catalog.h"
 #include "engine/assets.h"
+#include "engine/log.h"
 #include "tests/support/fixtures.h"
 
 namespace orvanta {
@@ -238,6 +243,91 @@ TEST_F(LoaderTest, MissingOrBrokenFileKeepsTheFallbackLevel) {
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[1].rfind("Level 4 JSON not found, using hardcoded: ", 0), 0u) << lines[1];
   }
+}
+
+// Memory assets with a fallback source standing for the built-in copies, as the pack has.
+class AssetsWithBuiltins : public engine::MemoryAssets {
+ public:
+  std::shared_ptr<engine::MemoryAssets> builtins = std::make_shared<engine::MemoryAssets>();
+  std::shared_ptr<engine::AssetSource> fallback() const override { return builtins; }
+};
+
+// A level file of the pack that is valid JSON of the wrong kind (or no JSON) gives way to the
+// intact built-in copy, said once per file.
+TEST_F(LoaderTest, ALevelFileOfTheWrongKindTakesTheBuiltinCopy) {
+  for (const char* packed : {"[1, 2]", "\"text\"", "{", R"({"enemies": [{"id": "wolf_primal"}]})",
+                             R"({"trees": {"x": 5}})", R"({"scrolls": [7]})"}) {
+    SCOPED_TRACE(packed);
+    engine::resetDebugPrintOnceForTests();
+    auto pack = std::make_shared<AssetsWithBuiltins>();
+    pack->put("assets/levels/level4.json", std::string(packed));
+    pack->builtins->put("assets/levels/level4.json", std::string(R"({"theme": "rome", "enemies": [{"x": 5}]})"));
+    game_bundle::gameAssets = pack;
+    for (int run = 0; run < 2; ++run) {
+      auto& st = make(4);
+      lines.clear();
+      await(st.loadLevelJson());
+      ASSERT_TRUE(st.levelJson);
+      EXPECT_EQ(st.levelTheme, "rome");
+      const auto said = std::count_if(lines.begin(), lines.end(), [](const std::string& l) {
+        return l.rfind("Файл уровня не годится: assets/levels/level4.json (", 0) == 0 &&
+               l.find("— читаю из data/builtin") != std::string::npos;
+      });
+      EXPECT_EQ(said, run == 0 ? 1 : 0);
+    }
+  }
+}
+
+// A level file far beyond any level is refused with its reason, which the loading veil shows, in
+// place of the stand-in level; the built-in copy is still preferred when the pack's is the absurd one.
+TEST_F(LoaderTest, AnAbsurdlyLargeLevelFileIsRefusedWithItsReason) {
+  std::string enemies;
+  for (size_t i = 0; i <= level_file::kMaxListEntries; ++i) enemies += (i ? "," : "") + std::string(R"({"x": 1})");
+  std::string longTitle;
+  for (size_t i = 0; i <= level_file::kMaxTitleChars; ++i) longTitle += "я";
+  const std::string huge = R"({"title": "a", "pad": ")" + std::string(level_file::kMaxFileBytes, ' ') + R"("})";
+  const struct {
+    const char* name;
+    std::string text;
+    std::string reason;
+  } cases[] = {
+      {"enemies", R"({"enemies": [)" + enemies + "]}", "в списке «enemies» 1001 записей, а больше 1000 не бывает"},
+      {"nested list", R"({"questions": [{"options": [)" + enemies + "]}]}",
+       "в списке «options» 1001 записей, а больше 1000 не бывает"},
+      {"title", R"({"title": ")" + longTitle + R"("})", "название уровня длиной 201 знаков, а больше 200 не бывает"},
+      {"text", R"({"scrolls": [{"x": 1, "text": ")" + std::string(level_file::kMaxTextBytes + 1, 'a') + R"("}]})",
+       "текст «text» длиной 16385 байт, а больше 16384 не бывает"},
+      {"nesting", R"({"a": )" + std::string(40, '[') + std::string(40, ']') + "}",
+       "списки вложены глубже 32 раз, а глубже не бывает"},
+      {"file", huge, "файл уровня занимает " + std::to_string(huge.size()) + " байт, а больше 1048576 не бывает"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    assets = std::make_shared<engine::MemoryAssets>();  // texts are kept once read
+    game_bundle::gameAssets = assets;
+    assets->put("assets/levels/level4.json", c.text);
+    auto& st = make(4);
+    std::exception_ptr error;
+    try {
+      await(st.loadLevelJson());
+    } catch (const level_file::LevelTooLarge&) {
+      error = std::current_exception();
+    }
+    ASSERT_TRUE(error);
+    EXPECT_FALSE(st.levelJson);
+    EXPECT_EQ(GameEngineState::loadFailureTextFor(error),
+              "Уровень не загрузился: " + c.reason + ". Нажмите «Выйти», чтобы вернуться на карту.");
+  }
+  EXPECT_EQ(GameEngineState::loadFailureTextFor(std::make_exception_ptr(std::runtime_error("x"))),
+            GameEngineState::kLoadFailureText);
+
+  auto pack = std::make_shared<AssetsWithBuiltins>();
+  pack->put("assets/levels/level4.json", cases[0].text);
+  pack->builtins->put("assets/levels/level4.json", std::string(R"({"theme": "rome"})"));
+  game_bundle::gameAssets = pack;
+  auto& st = make(4);
+  await(st.loadLevelJson());
+  EXPECT_EQ(st.levelTheme, "rome");
 }
 
 TEST_F(LoaderTest, SideLevelLoadsItsPortalTargetAndStaysInTheFolder) {

@@ -97,6 +97,7 @@ TEST_F(BossTest, SevenStompsRaiseTheRageAndKillTheBossOnce) {
     boss().y = kGround - boss().boxH();
     if (thrower) makeThrower(false);
     g.score = 10;
+    g.bossPaid = false;  // a new boss of a new run
     sound->events.clear();
     GameEngineState::bossPoints.reset();
     for (int i = 0; i < 6; ++i) {

@@ -13,7 +13,9 @@
 #include "app/data/game_bundle.h"
 #include "app/data/level_data.h"
 #include "app/data/level_progress.h"
+#include "app/data/score_rules.h"
 #include "app/screens/game_screen/model/game_engine_state.h"
+#include "app/screens/game_screen/sim/attacks.h"
 #include "app/screens/game_screen/sim/sim_host.h"
 #include "app/screens/game_screen/sim/world_step.h"
 #include "engine/audio.h"
@@ -624,6 +626,61 @@ TEST_F(FlowTest, SideLevelAnswerAfterTheScreenIsGoneDoesNothing) {
   engine::loop().runFrame();
   EXPECT_EQ(GameEngineState::subLevelScore, 300);  // nobody took it
   EXPECT_TRUE(unhandled.empty());
+}
+
+// A resize rebuilds the level and brings killed enemies and the boss back at full strength, but
+// each pays its points once in a run of the level; a death starts the run (and the pay) again.
+// The stored score never exceeds the level's best possible.
+TEST_F(FlowTest, EnemiesRevivedByAResizePayTheirPointsOnce) {
+  game->put("assets/levels/level5.json", std::string(R"({
+    "title": "Мамонт", "theme": "primal", "finishX": 8000, "decorStones": [],
+    "enemies": [{"type": "mammoth", "x": 6500, "label": "Мамонт"},
+                {"type": "soldier", "x": 2000, "label": "Воин"},
+                {"type": "beast", "x": 3000, "label": "Волк"}]
+  })"));
+  state = GameEngine{LevelInfo{5, "Мамонт", LevelType::normal}, std::nullopt, 0}.createState();
+  state->mount(nullptr, nullptr);
+  engine::loop().runUntilIdle();
+  auto& g = *state;
+  ASSERT_EQ(g.enemies.size(), 2u);
+  ASSERT_TRUE(g.mammoth);
+  const int bossHp = g.mammoth->hp;
+
+  auto killAll = [&] {
+    for (auto& e : g.enemies)
+      if (!e->isDead) game_screen::killEnemy(g, *e, 1);
+    while (!g.mammoth->dead) game_screen::hitBoss(g);
+  };
+  killAll();
+  const int once = g.score;
+  ASSERT_GT(once, 0);
+
+  for (auto size : {engine::Size{1920, 1080}, engine::Size{1280, 720}}) {
+    g.layoutPass(size);
+    ASSERT_EQ(g.enemies.size(), 2u);
+    for (auto& e : g.enemies) EXPECT_FALSE(e->isDead);
+    EXPECT_FALSE(g.mammoth->dead);
+    EXPECT_EQ(g.mammoth->hp, bossHp);
+    killAll();
+    EXPECT_EQ(g.score, once);
+  }
+
+  // A death revives them and takes the score back: they pay again.
+  game_screen::respawnPlayer(g);
+  EXPECT_EQ(g.score, 0);
+  killAll();
+  EXPECT_EQ(g.score, once);
+
+  // The best possible score caps what is stored.
+  LevelProgress::scores.clear();
+  LevelMaxScore::cache = {{5, once * 5}};
+  LevelProgress::setScore(5, once * 5 + 500);
+  EXPECT_EQ(LevelProgress::scoreOf(5), once * 5);
+  LevelProgress::setScore(4, 999);  // no best known: stored as given
+  EXPECT_EQ(LevelProgress::scoreOf(4), 999);
+  LevelMaxScore::cache.clear();
+  LevelProgress::scores.clear();
+  engine::loop().runUntilIdle();
 }
 
 }  // namespace

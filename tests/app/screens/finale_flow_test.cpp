@@ -18,6 +18,8 @@
 #include "app/data/score_service.h"
 #include "app/screens/finale_screen.h"
 #include "engine/audio.h"
+#include "engine/cairo_canvas.h"
+#include "engine/text_input.h"
 #include "tests/support/hostile_server.h"
 #include "tests/support/loopback_script.h"
 #include "tests/support/navigator_root.h"
@@ -330,6 +332,147 @@ TEST_F(FinaleFlowTest, HostileRowsGiveATenRowBoardOfPlainLines) {
     divider = divider || r->paint.color == engine::Color(0x666B4423);
   EXPECT_TRUE(divider);
   expectProgressKept("Вася");
+}
+
+// The field edits at its caret: the caret keys, Delete, Backspace and Ctrl+V from the clipboard
+// (cleaned of line breaks and controls, cut at 32), with the save button following every change.
+TEST_F(FinaleFlowTest, TheFieldEditsAtItsCaretAndPastesFromTheClipboard) {
+  std::optional<std::string> clipboard;
+  engine::setClipboardReaderForTests([&] { return clipboard; });
+  using K = engine::LogicalKey;
+  auto ctrlV = [] {
+    engine::KeyEvent e{engine::KeyEventType::down, K::keyV};
+    e.control = true;
+    engine::stage().key(e);
+  };
+  struct Step {
+    const char* name;
+    std::function<void()> act;
+    std::string field;
+    bool saveEnabled;
+  };
+  const Step steps[] = {
+      {"typed", [&] { type("Мира"); }, "Мира", true},
+      {"Home, typed", [&] { key(K::home), type("Д"); }, "ДМира", true},
+      {"right, Delete", [&] { key(K::arrowRight), key(K::del); }, "ДМра", true},
+      {"End, left, Backspace", [&] { key(K::end), key(K::arrowLeft), key(K::backspace); }, "ДМа", true},
+      {"paste at the caret, cleaned", [&] { clipboard = "ш\r\nк\t\x1b"; ctrlV(); }, "ДМшка", true},
+      {"V without Ctrl is no paste", [&] { key(K::keyV); }, "ДМшка", true},
+      {"an empty clipboard", [&] { clipboard.reset(); ctrlV(); }, "ДМшка", true},
+      {"Home, Delete all", [&] { key(K::home); for (int i = 0; i < 6; ++i) key(K::del); }, "", false},
+      {"a long paste is cut at 32", [&] { clipboard = std::string(40, 'z'); ctrlV(); }, std::string(32, 'z'), true},
+      {"Backspace at the start does nothing", [&] { key(K::home), key(K::backspace); }, std::string(32, 'z'), true},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    step.act();
+    frame();
+    EXPECT_EQ(finale()->nick().text(), step.field);
+    EXPECT_EQ(finale()->nickParts().save.enabled, step.saveEnabled);
+  }
+  engine::setClipboardReaderForTests(nullptr);
+  EXPECT_TRUE(unhandled.empty());
+}
+
+// The caret stands where typing goes: at the end of the typed text (or where the caret keys put
+// it), and before the hint of the empty field, never over its middle.
+TEST_F(FinaleFlowTest, TheCaretIsDrawnAtTheTypedTextsCaretAndBeforeTheHint) {
+  ASSERT_TRUE(finale()->focusNode.hasFocus);
+  // The caret blinks: the frame that shows it.
+  auto caretFrame = [&]() -> engine::RecordingCanvas& {
+    for (int i = 0; i < 4; ++i) {
+      auto& c = pump(250);
+      for (const engine::RecordedOp* l : c.opsOf("drawLine"))
+        if (l->paint.color == engine::Color(0xFF3E2410)) return c;
+    }
+    return *canvas;
+  };
+  auto caretX = [](const engine::RecordingCanvas& c) {
+    for (const engine::RecordedOp* l : c.opsOf("drawLine"))
+      if (l->paint.color == engine::Color(0xFF3E2410)) return l->toDevice(l->p1).x;
+    return -1.0;
+  };
+  const double unit = size.width / 1536;
+  {
+    auto& c = caretFrame();
+    const engine::RecordedOp* hint = c.findText("Имя героя");
+    ASSERT_TRUE(hint);
+    EXPECT_LE(caretX(c), hint->deviceRect().x) << "the caret stands over the hint";
+    EXPECT_GE(caretX(c), hint->deviceRect().x - 6 * unit);
+  }
+  type("Гоша");
+  {
+    auto& c = caretFrame();
+    const engine::RecordedOp* text = c.findText("Гоша");
+    ASSERT_TRUE(text);
+    EXPECT_NEAR(caretX(c), text->deviceRect().right(), 3 * unit);
+  }
+  key(engine::LogicalKey::home);
+  {
+    auto& c = caretFrame();
+    const engine::RecordedOp* text = c.findText("Гоша");
+    ASSERT_TRUE(text);
+    EXPECT_NEAR(caretX(c), text->deviceRect().x, 3 * unit);
+  }
+  // A text wider than the field keeps the caret inside it.
+  finale()->nick().setText(std::string(32, 'W'));
+  {
+    auto& c = caretFrame();
+    const engine::Rect field = FinaleScreenState::dialogArea(FinaleScreenState::nickDialogRect(), unit,
+                                                             size.height / 1024)
+                                   .mapRect(finale_screen::NickDialog::fieldRect());
+    EXPECT_GT(caretX(c), field.x);
+    EXPECT_LT(caretX(c), field.right());
+    const engine::RecordedOp* text = c.findText("WWWW");
+    ASSERT_TRUE(text && text->clip);
+    EXPECT_LE(text->clip->right(), field.right() + 1);
+  }
+}
+
+// A name stacked with accents (each mark draws above the one before) stays inside its row and
+// the score panel.
+TEST_F(FinaleFlowTest, BoardRowsWithStackedMarksAreClippedToThePanel) {
+  std::string stacked = "Й";
+  for (int i = 0; i < 60; ++i) stacked += "\u0301";
+  server.answer(200, R"({"ok":true,"top":[)" + row(1, stacked, 900) + "," + row(2, "Оля", 800) +
+                         R"(],"inTop":true,"me":)" + row(2, "Оля", 800, true) + "}");
+  type("Оля");
+  key(engine::LogicalKey::enter);
+  engine::loop().runUntilIdle();
+  ASSERT_TRUE(finale()->scoreTable);
+  auto& c = frame();
+  const engine::Affine board =
+      FinaleScreenState::dialogArea(FinaleScreenState::boardRect(), size.width / 1536, size.height / 1024);
+  const engine::Rect panel = board.mapRect(finale_screen::ScoreBoardView::area());
+  const double rowHeight = board.mapRect(engine::Rect{0, 0, 1, 20.1}).h;
+  const engine::RecordedOp* name = c.findText("Й");
+  ASSERT_TRUE(name);
+  EXPECT_TRUE(name->clip) << "drawn unclipped";
+  if (name->clip) {
+    EXPECT_GE(name->clip->y, panel.y - 0.5);
+    EXPECT_LE(name->clip->bottom(), panel.bottom() + 0.5);
+    EXPECT_LE(name->clip->h, rowHeight * 1.25);
+  }
+
+  // Drawn for real: no ink of the rows above the panel (where the heading is) nor in the row
+  // below the stacked name.
+  ASSERT_TRUE(engine::registerFontFile("/usr/share/fonts/truetype/comfortaa/Comfortaa-Regular.ttf"));
+  engine::addFamilyAlias("Underdog", "Comfortaa");
+  const finale_screen::ScoreBoardView view{finale()->scoreTable, false, finale()->errorText, 0, nullptr};
+  const ScoreTable table{{ScoreEntry{1, stacked, 900, false}}, std::nullopt, false};
+  engine::CairoCanvas pixels(int(finale_screen::ScoreBoardView::kWidth), int(finale_screen::ScoreBoardView::kHeight));
+  view.rows(pixels, table);
+  pixels.flush();
+  const engine::Rect area = finale_screen::ScoreBoardView::area();
+  auto inkRows = [&](int from, int to) {
+    int inked = 0;
+    for (int y = std::max(0, from); y < to; ++y)
+      for (int x = 0; x < pixels.width(); ++x)
+        inked += pixels.data()[y * pixels.stride() + 4 * x + 3] > 0;
+    return inked;
+  };
+  EXPECT_EQ(inkRows(0, int(area.y) - 2), 0) << "marks drawn above the panel";
+  EXPECT_GT(inkRows(int(area.y), int(area.y + 20.1)), 0) << "the row itself is drawn";
 }
 
 TEST_F(FinaleFlowTest, TheMenuButtonLeavesFromEitherStageAndALatePostChangesNothing) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -511,6 +512,35 @@ TEST_F(GlowButtonTest, GlowAndPressNeverChangeTheButtonsArea) {
   }
   engine::stage().pointerMove({302, 152});
   EXPECT_FALSE(state().hovered);
+}
+
+}  // namespace
+
+namespace {
+
+// Each slider row: the label at the row's left in its 170-wide cell, the percentage right-aligned
+// in the 48-wide cell after the slider, both centred on the row's height.
+TEST_F(SettingsTest, PercentagesAreRightAlignedInTheirCellAndLabelsLeft) {
+  setStore({0.07, 0.5, 1.0, false, true, 1.5});
+  open();
+  auto& c = frame();
+  const char* percents[3] = {"7%", "50%", "100%"};
+  const char* labels[3] = {"Фоновая музыка", "Эффекты", "Чтение свитков"};
+  for (int row = 0; row < 3; ++row) {
+    SCOPED_TRACE(percents[row]);
+    const Rect slider = SettingsScreen::sliderRect(row);
+    const Rect cell = SettingsScreen::toWindow(size, Rect{slider.right(), slider.y, 48, slider.h});
+    const engine::RecordedOp* percent = nullptr;
+    for (const engine::RecordedOp* t : c.opsOf("drawText"))
+      if (t->text == percents[row] && std::abs(t->deviceRect().center().y - cell.center().y) < 4) percent = t;
+    ASSERT_TRUE(percent);
+    EXPECT_NEAR(percent->deviceRect().right(), cell.right(), 0.5);
+    EXPECT_NEAR(percent->deviceRect().center().y, cell.center().y, 0.5);
+    const engine::RecordedOp* label = c.findText(labels[row]);
+    ASSERT_TRUE(label);
+    EXPECT_NEAR(label->deviceRect().x, SettingsScreen::toWindow(size, Rect{6, 0, 1, 1}).x, 0.5);
+    EXPECT_NEAR(label->deviceRect().center().y, cell.center().y, 0.5);
+  }
 }
 
 }  // namespace

@@ -95,7 +95,9 @@ GEnemyOptions GEnemy::options() const {
 }
 
 GEnemy GEnemy::freshCopy(const GEnemy& t) {
-  return GEnemy(t.x, t.y, t.type, t.label, t.minX, t.maxX, t.speed, t.options());
+  GEnemy copy(t.x, t.y, t.type, t.label, t.minX, t.maxX, t.speed, t.options());
+  copy.slot = t.slot;
+  return copy;
 }
 
 const EnemyDefaultsRow& EnemyDefaults::of(EnemyType t) {

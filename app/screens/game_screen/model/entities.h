@@ -253,6 +253,9 @@ struct GEnemy {
   double shootAnimTimer = 0;
   bool arrowSpawned = false, spearSpawned = false, greeted = false;
   std::optional<double> hoverBaseY;
+  // Its place in the level file's list of enemies, so that the enemy a rebuild brings back is known
+  // as the same one (-1: none).
+  int slot = -1;
 
   // The construction values of this enemy (alive, timers reset, facing left).
   GEnemyOptions options() const;

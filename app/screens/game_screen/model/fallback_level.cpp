@@ -50,7 +50,10 @@ void GameEngineState::initLevel() {
   };
   auto mkE = [G, s](const Foe& f) { return game_screen::fallbackEnemy(f.x, f.type, f.label, G, s); };
   enemies.clear();
-  for (const auto& f : kEnemies) enemies.push_back(std::make_shared<GEnemy>(mkE(f)));
+  for (const auto& f : kEnemies) {
+    enemies.push_back(std::make_shared<GEnemy>(mkE(f)));
+    enemies.back()->slot = static_cast<int>(enemies.size()) - 1;
+  }
 
   struct Scroll {
     const char* id;

@@ -3,9 +3,11 @@
 #include "app/screens/game_screen/model/game_engine_state.h"
 
 #include <algorithm>
+#include <exception>
 #include <set>
 
 #include "app/audio/music.h"
+#include "app/screens/game_screen/model/level_file.h"
 #include "engine/ui.h"
 
 namespace orvanta {
@@ -80,7 +82,7 @@ void GameEngineState::start() {
     // A failed load goes to the error hooks; only a load that ended normally, on a screen still
     // shown, goes on.
     if (done->error) {
-      if (*alive) failLoading();
+      if (*alive) failLoading(loadFailureTextFor(done->error));
       return engine::reportUnhandled(done->error);
     }
     if (*alive) onLevelLoaded();
@@ -89,8 +91,18 @@ void GameEngineState::start() {
   engine::unawaited(Music::I.play(game_screen::musicTrackFor(widget.levelInfo.number)));
 }
 
-void GameEngineState::failLoading() {
-  setState([this] { loadFailure = kLoadFailureText; });
+void GameEngineState::failLoading(std::string message) {
+  setState([this, &message] { loadFailure = std::move(message); });
+}
+
+std::string GameEngineState::loadFailureTextFor(std::exception_ptr error) {
+  try {
+    if (error) std::rethrow_exception(error);
+  } catch (const level_file::LevelTooLarge& e) {
+    return std::string("Уровень не загрузился: ") + e.what() + ". Нажмите «Выйти», чтобы вернуться на карту.";
+  } catch (...) {
+  }
+  return kLoadFailureText;
 }
 
 void GameEngineState::onLevelLoaded() {

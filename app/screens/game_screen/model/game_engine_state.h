@@ -102,9 +102,12 @@ class GameEngineState : public engine::Screen {
   // What runs once the catalogue, the level file and the question pool are in.
   void onLevelLoaded();
   // The level or a required picture failed for good: the veil says so in place of the spinner.
-  void failLoading();
+  void failLoading(std::string message = kLoadFailureText);
   static constexpr const char* kLoadFailureText =
       "Уровень не загрузился: не хватает файлов игры. Нажмите «Выйти», чтобы вернуться на карту.";
+  // What the veil says for a failed load: the reason of a level file refused as too large, else the
+  // missing files' text.
+  static std::string loadFailureTextFor(std::exception_ptr error);
   bool disposed() const { return disposed_; }
 
   // ---- layout and scale ----
@@ -210,6 +213,10 @@ class GameEngineState : public engine::Screen {
   double animTimer = 0;
   int hp = 5;
   int score = 0;
+  // What has paid its points in this run of the level (enemies by slot, and the boss): a resize
+  // rebuilds the level and brings them back, but they pay once. A death starts the run again.
+  std::set<int> paidEnemySlots;
+  bool bossPaid = false;
   int scrollsGot = 0;
   double hitTimer = 0, stompGrace = 0, knockbackVx = 0;
   bool playerDying = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 #include "app/data/game_bundle.h"
 #include "app/data/level_data.h"
@@ -134,6 +135,57 @@ namespace level_file {
 
 std::string assetKey(const std::string& name) { return "assets/levels/" + name + ".json"; }
 
+namespace {
+
+size_t utf8Chars(const std::string& s) {
+  size_t n = 0;
+  for (unsigned char c : s) n += (c & 0xC0) != 0x80;
+  return n;
+}
+
+// Every list and text of the file, at any depth, within the limits.
+void checkSizes(const JsonValue& v, const std::string& where, size_t depth) {
+  if ((v.is_array() || v.is_object()) && depth >= kMaxDepth)
+    throw LevelTooLarge("списки вложены глубже " + std::to_string(kMaxDepth) + " раз, а глубже не бывает");
+  if (v.is_array()) {
+    if (v.size() > kMaxListEntries)
+      throw LevelTooLarge("в списке «" + where + "» " + std::to_string(v.size()) + " записей, а больше " +
+                          std::to_string(kMaxListEntries) + " не бывает");
+    for (const JsonValue& e : v) checkSizes(e, where, depth + 1);
+  } else if (v.is_object()) {
+    for (const auto& [key, e] : v.items()) checkSizes(e, key, depth + 1);
+  } else if (v.is_string()) {
+    const std::string& s = v.get_ref<const std::string&>();
+    if (where == "title" && utf8Chars(s) > kMaxTitleChars)
+      throw LevelTooLarge("название уровня длиной " + std::to_string(utf8Chars(s)) + " знаков, а больше " +
+                          std::to_string(kMaxTitleChars) + " не бывает");
+    if (s.size() > kMaxTextBytes)
+      throw LevelTooLarge("текст «" + where + "» длиной " + std::to_string(s.size()) + " байт, а больше " +
+                          std::to_string(kMaxTextBytes) + " не бывает");
+  }
+}
+
+}  // namespace
+
+JsonValue decode(const std::string& text) {
+  if (text.size() > kMaxFileBytes)
+    throw LevelTooLarge("файл уровня занимает " + std::to_string(text.size()) + " байт, а больше " +
+                        std::to_string(kMaxFileBytes) + " не бывает");
+  JsonValue doc = JsonValue::parse(text, nullptr, /*allow_exceptions=*/false);
+  if (doc.is_discarded()) throw level_json::FormatError("the level file is not JSON");
+  if (!doc.is_object()) throw level_json::FormatError("the level file is not a JSON object");
+  checkSizes(doc, "", 0);
+  // The lists the level is built from hold placed entries.
+  for (const char* key : {"flags", "terrain", "platforms", "enemies", "obstacles", "scrolls", "artifacts", "trees",
+                          "ferns", "portals", "decorStones", "rollingBoulders"}) {
+    for (const JsonValue& item : level_json::list(doc, key)) {
+      level_json::num(level_json::object(item, key), "x");
+    }
+  }
+  level_json::list(doc, "questions");
+  return doc;
+}
+
 }  // namespace level_file
 
 namespace lj = level_json;
@@ -225,6 +277,7 @@ engine::Task<void> GameEngineState::loadLevelJson() {
 
   std::string error;
   bool failed = false;
+  std::optional<std::string> tooLarge;
   try {
     // A side level's name comes from a portal in content: it may not leave the asset folder.
     const std::string key = level_file::assetKey(name);
@@ -233,8 +286,33 @@ engine::Task<void> GameEngineState::loadLevelJson() {
     if (!assets) throw std::runtime_error("no asset source");
     const std::string text = co_await assets->loadString(key);
     if (gone()) co_return;
-    JsonValue doc = JsonValue::parse(text);
-    if (!doc.is_object()) throw std::runtime_error("the level file is not a JSON object");
+    std::optional<JsonValue> decoded;
+    std::string unfit;
+    try {
+      decoded = level_file::decode(text);
+    } catch (const level_file::LevelTooLarge& e) {
+      unfit = e.what();
+      tooLarge = e.what();
+    } catch (const std::exception& e) {
+      unfit = e.what();
+    }
+    if (!decoded) {
+      // Damaged or of another kind: the built-in copy stands in (said once per file).
+      auto fallback = assets->fallback();
+      if (!fallback) throw std::runtime_error(unfit);
+      engine::debugPrintOnce("level " + key, "Файл уровня не годится: " + key + " (" + unfit + ") — читаю из " +
+                                                 engine::BuiltinAssets::folderName);
+      const std::string builtinText = co_await fallback->loadString(key);
+      if (gone()) co_return;
+      try {
+        decoded = level_file::decode(builtinText);
+        tooLarge.reset();
+      } catch (const level_file::LevelTooLarge& e) {
+        tooLarge = e.what();
+        throw;
+      }
+    }
+    JsonValue doc = std::move(*decoded);
     levelJson = std::move(doc);
     const JsonValue& j = *levelJson;
 
@@ -272,6 +350,8 @@ engine::Task<void> GameEngineState::loadLevelJson() {
     failed = true;
     error = e.what();
   }
+  // A level too large to play is refused with its reason on the veil, not replaced by the stand-in.
+  if (failed && tooLarge) throw level_file::LevelTooLarge(*tooLarge);
   if (failed) engine::debugPrint("Level " + std::to_string(number) + " JSON not found, using hardcoded: " + error);
   // A load that failed may have failed after the screen went away.
   if (gone()) co_return;

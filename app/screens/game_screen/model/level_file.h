@@ -66,4 +66,23 @@ inline constexpr int kMaxEmitterCount = 200;
 // "assets/levels/<name>.json"
 std::string assetKey(const std::string& name);
 
+// Limits far beyond any real level (the largest file has 15 kB, its longest list 12 entries, its
+// longest title 39 characters and its longest text 381): a file past them is refused, not played.
+inline constexpr size_t kMaxFileBytes = size_t{1} << 20;
+inline constexpr size_t kMaxListEntries = 1000;
+inline constexpr size_t kMaxTitleChars = 200;
+inline constexpr size_t kMaxTextBytes = 16 * 1024;
+inline constexpr size_t kMaxDepth = 32;  // lists and objects inside one another (real levels: 4)
+
+// A level file that is too large to be played; the message is for the player.
+class LevelTooLarge : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The level file's text decoded and checked: LevelTooLarge past a limit above, FormatError when it
+// is not JSON or not a level file (not an object, a list that is not a list of objects, an entry
+// without its position "x").
+JsonValue decode(const std::string& text);
+
 }  // namespace orvanta::level_file

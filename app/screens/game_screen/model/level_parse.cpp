@@ -313,6 +313,7 @@ void GameEngineState::parseLevelData() {
         if (enemy_factory::isBossItem(item)) continue;
         if (lj::optStr(item, "id") == std::optional<std::string>("mammoth")) continue;
         list.push_back(enemy_factory::buildEnemy(*this, item, s));
+        list.back()->slot = static_cast<int>(list.size()) - 1;
       }
       enemies = std::move(list);
     }

@@ -12,6 +12,7 @@
 #include "app/screens/game_screen/model/texture_chains.h"
 #include "engine/assets.h"
 #include "engine/log.h"
+#include "engine/picture_load.h"
 
 namespace orvanta {
 
@@ -27,11 +28,9 @@ engine::Task<engine::ImageRef> decodeAsset(std::string key) {
   if (!engine::isSafeAssetKey(key)) throw std::runtime_error("unsafe asset key: " + key);
   auto source = game_bundle::gameAssets;
   if (!source) throw std::runtime_error("no asset source");
-  auto reading = source->load(key);
-  engine::Bytes bytes = co_await reading;
-  auto decode = [bytes = std::move(bytes), key] { return engine::decodePng(bytes, key); };
-  auto decoding = engine::loop().runBlocking(std::move(decode));
-  engine::ImageRef picture = co_await decoding;
+  // A picture that cannot be decoded takes the built-in copy.
+  auto loading = engine::loadPicture(source, key);
+  engine::ImageRef picture = co_await loading;
   co_return picture;
 }
 

@@ -146,7 +146,7 @@ void killEnemy(GameEngineState& g, GEnemy& e, double d) {
   e.deathVy = -0.4 * g.scaledJumpForce;
   e.deathRot = 0;
   e.deathRotSpeed = 14 * d;
-  g.score += pointsFor(g, e);
+  payFor(g, e);
 }
 
 void hitBoss(GameEngineState& g) {
@@ -159,7 +159,7 @@ void hitBoss(GameEngineState& g) {
     b.dead = true;
     b.state = MammothState::dead;
     simSound().enemyDeath(b.id);
-    g.score += bossPoints();
+    payForBoss(g);
   }
 }
 

@@ -126,7 +126,7 @@ bool stomp(GameEngineState& g, GMammoth& b) {
     simSound().enemyDeath(b.id);
     b.dead = true;
     b.state = MammothState::dead;
-    g.score += bossPoints();
+    payForBoss(g);
     return true;
   }
   b.phase = phaseForHp(b.hp);
@@ -165,6 +165,12 @@ void touchPlayer(GameEngineState& g, GMammoth& b, double bw, double bh, double p
 int bossPoints() {
   if (!GameEngineState::bossPoints) GameEngineState::bossPoints = ScoreRules::forEnemy("mammoth");
   return *GameEngineState::bossPoints;
+}
+
+void payForBoss(GameEngineState& g) {
+  if (g.bossPaid) return;
+  g.bossPaid = true;
+  g.score += bossPoints();
 }
 
 void updateMammoth(GameEngineState& g, double dt, double previousBottom) {

@@ -125,7 +125,7 @@ StepFlow enemyContacts(GameEngineState& g, StepContext& c) {
       e.deathRotSpeed = 14 * away;
       g.vy = 0.55 * g.scaledJumpForce;
       g.onGround = false;
-      g.score += pointsFor(g, e);
+      payFor(g, e);
       e.shootAnimTimer = 0;
       e.throwAnimTimer = 0;
       e.arrowSpawned = true;
@@ -227,6 +227,8 @@ void respawnPlayer(GameEngineState& g) {
   g.pendingStartBadge.reset();
   // Back to the score the level was entered with.
   g.score = g.widget.initialScore;
+  g.paidEnemySlots.clear();
+  g.bossPaid = false;
   g.camY = startCamY(g);
   restoreEnemiesAndBoulders(g);
 }

@@ -201,6 +201,11 @@ int pointsFor(const GameEngineState&, const GEnemy& enemy) {
   return ScoreRules::forEnemy(kKinds[index], enemy.rides, enemy.invulnerable);
 }
 
+void payFor(GameEngineState& g, const GEnemy& enemy) {
+  if (enemy.slot >= 0 && !g.paidEnemySlots.insert(enemy.slot).second) return;
+  g.score += pointsFor(g, enemy);
+}
+
 StepFlow updateEnemies(GameEngineState& g, StepContext& c) {
   const double dt = c.dt;
   // A copy of the references: an enemy stays alive for its whole turn whatever the list does.

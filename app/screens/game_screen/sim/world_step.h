@@ -171,6 +171,9 @@ bool playerReachedTrigger(const GRollingBoulder& b, double x);
 // ---- enemies, the boss, pickups, portals and completion ----
 
 int pointsFor(const GameEngineState& g, const GEnemy& enemy);
+// Adds the enemy's (or the boss's) points to the score unless it has paid in this run of the level.
+void payFor(GameEngineState& g, const GEnemy& enemy);
+void payForBoss(GameEngineState& g);
 bool playerAboveEnemy(const GameEngineState& g, const GEnemy& enemy, double u);
 void updateMammoth(GameEngineState& g, double dt, double previousBottom);
 void throwFire(GameEngineState& g, GMammoth& boss);
