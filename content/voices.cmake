@@ -26,7 +26,12 @@ set(VOICE_WAV_DIR ${CMAKE_CURRENT_BINARY_DIR}/voice_wav)
 content_program_salt(VOICE_SALT PROGRAMS ${FESTIVAL_TEXT2WAVE} ${SOX_EXECUTABLE} ${LAME_EXECUTABLE}
   PACKAGES festival festvox-ru sox libsox3 lame libmp3lame0)
 
-file(GLOB VOICE_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/levels/*/text.txt)
+# Only the levels the game gets (level_files.cmake: both sources written) are read aloud; a text
+# still waiting for its layout makes no readings.
+set(VOICE_SOURCES)
+foreach(name ${LEVEL_NAMES})
+  list(APPEND VOICE_SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/levels/${name}/text.txt)
+endforeach()
 foreach(src ${VOICE_SOURCES})
   get_filename_component(level_dir ${src} DIRECTORY)
   get_filename_component(level ${level_dir} NAME)
