@@ -1,7 +1,7 @@
 // A level's opening, as the player waits for it: the time from the screen being pushed (the tap on
-// the map's node) to the lifted loading veil, at 1280 x 720 and at 3840 x 2160, and the process's
-// resident memory after each of ten openings in a row (growth from the second opening on would be a
-// leak) and at its peak.
+// the map's node) to the lifted loading veil, at 1280 x 720, 1920 x 1080 and 3840 x 2160, and the
+// process's resident memory after each of ten openings in a row (growth from the second opening on
+// would be a leak) and at its peak.
 //
 //   level_open_bench [assets.pak] [level name ...]      (default: level1)
 #include <sys/resource.h>
@@ -74,7 +74,7 @@ int main(int argc, char** argv) {
   std::printf("resident before any level: %.1f MB\n", residentMb());
 
   for (const bench::LevelRef& level : bench::builtLevels(std::string(ORVANTA_BUILD_DIR) + "/data/builtin", only)) {
-    for (auto [w, h] : {std::pair{1280, 720}, std::pair{3840, 2160}}) {
+    for (auto [w, h] : {std::pair{1280, 720}, std::pair{1920, 1080}, std::pair{3840, 2160}}) {
       const double first = openOnce(level, w, h);
       const double second = openOnce(level, w, h);
       std::printf("%-10s %dx%d: veil lifted after %.0f ms (first opening), %.0f ms (second)\n", level.name.c_str(), w,

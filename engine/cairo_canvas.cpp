@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstring>
+#include <mutex>
 #include <optional>
 
 #include "engine/blur.h"
@@ -507,9 +508,16 @@ void CairoCanvas::drawPath(const Path& path, const Paint& p) {
 
 namespace {
 
+// What is kept with pictures and texts (values found once, scaled copies, text copies) is
+// shared by every canvas, and canvases drawing bands of one frame run on several threads.
+std::mutex gKeptMutex;
+// Text is laid out and drawn by one thread at a time: a laid-out text is shared between canvases.
+std::mutex gTextMutex;
+
 // A value found once for a picture and kept with its surface, which frees it.
 template <class T, class Find>
 T keptWithPicture(cairo_surface_t* picture, const cairo_user_data_key_t* key, Find&& find) {
+  std::lock_guard lock(gKeptMutex);
   if (auto* known = static_cast<T*>(cairo_surface_get_user_data(picture, key))) return *known;
   T value = find();
   auto* made = new T(value);
@@ -660,10 +668,13 @@ cairo_surface_t* makeScaledCopy(cairo_surface_t* picture, const ScaledKey& k) {
   return rgb;
 }
 
-// The scaled copy for this key, or none when it is asked for the first time (a size seen once,
-// as in a zoom, is not worth a copy).
-cairo_surface_t* scaledCopy(cairo_surface_t* picture, const ScaledKey& key) {
+// The scaled copy for this key with a reference for the caller, or none when it is asked for
+// the first time (a size seen once, as in a zoom, is not worth a copy).
+// A canvas that only uses copies (mayKeep false) neither notes a key nor makes a copy.
+cairo_surface_t* scaledCopy(cairo_surface_t* picture, const ScaledKey& key, bool mayKeep) {
+  std::lock_guard lock(gKeptMutex);
   auto* copies = static_cast<ScaledCopies*>(cairo_surface_get_user_data(picture, &kScaledCopiesKey));
+  if (!copies && !mayKeep) return nullptr;
   if (!copies) {
     copies = new ScaledCopies;
     if (cairo_surface_set_user_data(picture, &kScaledCopiesKey, copies,
@@ -674,9 +685,10 @@ cairo_surface_t* scaledCopy(cairo_surface_t* picture, const ScaledKey& key) {
   }
   for (ScaledCopies::Slot& slot : copies->slots) {
     if (!slot.used || !(slot.key == key)) continue;
-    if (!slot.copy) slot.copy = makeScaledCopy(picture, key);
-    return slot.copy;
+    if (!slot.copy && mayKeep) slot.copy = makeScaledCopy(picture, key);
+    return slot.copy ? cairo_surface_reference(slot.copy) : nullptr;
   }
+  if (!mayKeep) return nullptr;
   ScaledCopies::Slot& slot = copies->slots[copies->next];
   copies->next = (copies->next + 1) % kScaledCopySlots;
   dropCopy(slot.copy);
@@ -860,6 +872,8 @@ void CairoCanvas::drawImageRect(const Image& img, Rect src, Rect dst, const Pain
   cairo_matrix_t ctm;
   cairo_get_matrix(cr_, &ctm);
   std::optional<Rect> copyBox;  // the copy's pixels in user space
+  // The copy stays while it is drawn, even if another thread's draw gives up its slot meanwhile.
+  std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> heldCopy(nullptr, cairo_surface_destroy);
   if (ctm.xy == 0 && ctm.yx == 0 && ctm.xx > 0 && ctm.yy > 0) {
     const double left = ctm.xx * dst.x + ctm.x0, top = ctm.yy * dst.y + ctm.y0;
     const double width = ctm.xx * dst.w, height = ctm.yy * dst.h;
@@ -875,7 +889,8 @@ void CairoCanvas::drawImageRect(const Image& img, Rect src, Rect dst, const Pain
       if (key.phaseY != 0) key.atY = y0;
       if (wholePixel(width) && key.phaseX == 0) key.width = std::round(width);
       if (wholePixel(height) && key.phaseY == 0) key.height = std::round(height);
-      if (cairo_surface_t* copy = scaledCopy(picture, key)) {
+      if (cairo_surface_t* copy = scaledCopy(picture, key, keepsCopies_)) {
+        heldCopy.reset(copy);
         picture = copy;
         // Pattern space of the copy from user space: back to device pixels, then to the copy's corner.
         cairo_matrix_init(&m, ctm.xx, 0, 0, ctm.yy, ctm.x0 - x0, ctm.y0 - y0);
@@ -1031,7 +1046,9 @@ bool clipLeavesWhole(cairo_t* cr, Rect device) {
 }  // namespace
 
 void CairoCanvas::drawText(const TextLayout& layout, Point origin) {
-  if (!layout.native() || drawTextFromCopy(layout, origin)) return;
+  if (!layout.native()) return;
+  std::lock_guard lock(gTextMutex);
+  if (drawTextFromCopy(layout, origin)) return;
   drawTextDirect(layout, origin);
 }
 
@@ -1046,6 +1063,7 @@ bool CairoCanvas::drawTextFromCopy(const TextLayout& layout, Point origin) {
   TextKey key{ctm.xx, ctm.yy, devX - x0, devY - y0, layout.style().color, layout.style().shadows};
 
   auto* copies = static_cast<TextCopies*>(g_object_get_data(G_OBJECT(pl), kTextCopiesKey));
+  if (!copies && !keepsCopies_) return false;
   if (!copies) {
     copies = new TextCopies;
     g_object_set_data_full(G_OBJECT(pl), kTextCopiesKey, copies, [](gpointer d) { delete static_cast<TextCopies*>(d); });
@@ -1053,6 +1071,7 @@ bool CairoCanvas::drawTextFromCopy(const TextLayout& layout, Point origin) {
   TextCopies::Slot* found = nullptr;
   for (TextCopies::Slot& slot : copies->slots)
     if (slot.used && slot.key == key) found = &slot;
+  if (!found && !keepsCopies_) return false;
   if (!found) {
     TextCopies::Slot& slot = copies->slots[copies->next];
     copies->next = (copies->next + 1) % kTextCopySlots;
@@ -1069,6 +1088,7 @@ bool CairoCanvas::drawTextFromCopy(const TextLayout& layout, Point origin) {
   const Point o = origin + layout.nativeOffset();
   const Rect inkBox = toDevice(cr_, o.x + ink.x, o.y + ink.y, o.x + ink.x + ink.width, o.y + ink.y + ink.height);
   if (!clipLeavesWhole(cr_, inkBox)) return false;
+  if (!found->copy && !keepsCopies_) return false;
   if (!found->copy) {
     Rect box = inkBox;
     for (const TextShadow& sh : found->key.shadows) {

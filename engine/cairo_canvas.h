@@ -83,6 +83,11 @@ class CairoCanvas : public Canvas {
   const uint8_t* data() const;
   int stride() const;
 
+  // Whether this canvas notes the pictures and texts it draws and makes the copies kept of them
+  // (true), or only draws from copies already made (false): of the canvases drawing the bands of
+  // one frame, one keeps the notes, as one canvas drawing the whole frame would.
+  void setKeepsCopies(bool keeps) { keepsCopies_ = keeps; }
+
   cairo_surface_t* surface() const { return surface_; }
   cairo_t* context() const { return cr_; }
 
@@ -134,6 +139,7 @@ class CairoCanvas : public Canvas {
 
   cairo_surface_t* surface_ = nullptr;
   cairo_t* cr_ = nullptr;
+  bool keepsCopies_ = true;
   int width_ = 0, height_ = 0;
   std::vector<Saved> stack_;
   // Scratch planes for blurred masks, reused between draws.

@@ -11,6 +11,7 @@
 #include <memory>
 #include <thread>
 
+#include "engine/banded_raster.h"
 #include "engine/cairo_canvas.h"
 #include "engine/library_file.h"
 #include "engine/loop.h"
@@ -89,29 +90,30 @@ void toggleFullscreenNow() {
 struct Presenter {
   SDL_Renderer* renderer = nullptr;
   SDL_Texture* texture = nullptr;
-  std::unique_ptr<CairoCanvas> canvas;
+  // On one thread: drawing in bands on several (scene_paint_bench measures it) saved little on a
+  // loaded machine and moves a scaled picture's nearest-pixel rows where a band's edge cuts it.
+  FrameRaster raster{1};
   int w = 0, h = 0;
   bool shown = false;
   std::function<void()> onShown;      // once, after the first presented frame
   std::function<void()> onPresented;  // after every presented frame
 
   void resize(int nw, int nh) {
-    if (nw == w && nh == h && canvas) return;
+    if (nw == w && nh == h && raster.canvas()) return;
     w = nw;
     h = nh;
     if (texture) SDL_DestroyTexture(texture);
     texture = nullptr;
-    canvas.reset();
+    raster.resize(0, 0);
     if (w <= 0 || h <= 0) return;
     texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
-    canvas = std::make_unique<CairoCanvas>(w, h);
+    raster.resize(w, h);
   }
 
   void frame() {
+    CairoCanvas* canvas = raster.canvas();
     if (!canvas || !texture) return;
-    canvas->clear(Color(0xFF000000));
-    stage().paint(*canvas);
-    canvas->flush();
+    raster.paint(0xFF000000, [](Canvas& c) { stage().paint(c); });
     SDL_UpdateTexture(texture, nullptr, canvas->data(), canvas->stride());
     SDL_RenderClear(renderer);
     SDL_RenderCopy(renderer, texture, nullptr, nullptr);
