@@ -13,6 +13,15 @@ std::function<std::optional<std::string>()>& clipboardReader() {
   return reader;
 }
 
+char32_t valueOf(const std::string& ch) {
+  const auto b = static_cast<unsigned char>(ch[0]);
+  char32_t cp = ch.size() == 1 ? b : ch.size() == 2 ? (b & 0x1F) : ch.size() == 3 ? (b & 0x0F) : (b & 0x07);
+  for (size_t k = 1; k < ch.size(); ++k) cp = (cp << 6) | (static_cast<unsigned char>(ch[k]) & 0x3F);
+  return cp;
+}
+
+}  // namespace
+
 // The code points of text, each as its bytes; malformed bytes read as the replacement character.
 std::vector<std::string> codePoints(std::string_view text) {
   const std::string valid = decodeUtf8Lenient(reinterpret_cast<const uint8_t*>(text.data()), text.size());
@@ -25,15 +34,6 @@ std::vector<std::string> codePoints(std::string_view text) {
   }
   return out;
 }
-
-char32_t valueOf(const std::string& ch) {
-  const auto b = static_cast<unsigned char>(ch[0]);
-  char32_t cp = ch.size() == 1 ? b : ch.size() == 2 ? (b & 0x1F) : ch.size() == 3 ? (b & 0x0F) : (b & 0x07);
-  for (size_t k = 1; k < ch.size(); ++k) cp = (cp << 6) | (static_cast<unsigned char>(ch[k]) & 0x3F);
-  return cp;
-}
-
-}  // namespace
 
 bool isRefusedInLine(char32_t c) {
   return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029 || (c >= 0x202A && c <= 0x202E) ||

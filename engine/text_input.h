@@ -12,6 +12,9 @@
 
 namespace orvanta::engine {
 
+// The code points of text, each as its bytes; malformed bytes read as the replacement character.
+std::vector<std::string> codePoints(std::string_view text);
+
 // Control characters, line breaks and the direction overrides: what a one-line text never holds.
 bool isRefusedInLine(char32_t c);
 // A mark that joins the character before it (combining diacritics, joiners, variation selectors):

@@ -6,6 +6,7 @@
 #include "engine/assets.h"
 #include "engine/loop.h"
 #include "engine/text.h"
+#include "engine/text_input.h"
 
 namespace orvanta::finale_screen {
 
@@ -21,18 +22,6 @@ constexpr Color kHeading = Color(0xFF7A2E10);
 constexpr Color kInk = Color(0xFF3E2410);
 constexpr Color kFaintInk = Color(0x883E2410);
 
-// Splits valid UTF-8 into its characters (each kept as its bytes).
-std::vector<std::string> characters(std::string_view text) {
-  const std::string valid = engine::decodeUtf8Lenient(reinterpret_cast<const uint8_t*>(text.data()), text.size());
-  std::vector<std::string> out;
-  for (size_t i = 0; i < valid.size();) {
-    const auto b = static_cast<unsigned char>(valid[i]);
-    const size_t len = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
-    out.push_back(valid.substr(i, len));
-    i += len;
-  }
-  return out;
-}
 
 engine::TextStyle style(double size, Color color, int weight = 400, double spacing = 0) {
   engine::TextStyle s;
@@ -88,7 +77,7 @@ double typedText(engine::Canvas& c, const TextController& controller, Rect inner
 std::string firstCodePoints(std::string_view text, size_t n) {
   std::string out;
   size_t count = 0;
-  for (const std::string& ch : characters(text)) {
+  for (const std::string& ch : engine::codePoints(text)) {
     if (count++ == n) break;
     out += ch;
   }
