@@ -68,6 +68,8 @@ flock 9
 declare -A LEFT_OUT=(
   [curl/90_gnutls.patch]="makes the GnuTLS flavour (libcurl-gnutls); Debian's libcurl4 is built without it"
   [curl/99_nss.patch]="makes the NSS flavour (libcurl-nss); Debian's libcurl4 is built without it"
+  [glib2.0/01_gettext-desktopfiles.patch]="translates Linux desktops' .desktop files through gettext; needs LC_MESSAGES, which Windows' C library lacks"
+  [glib2.0/debian/02_gettext-desktopfiles-ubuntu.patch]="extends the patch above"
   [cairo/03_export-symbols.patch]="an ELF export filter; on Windows cairo.def names the exports, and libtool refuses both"
 )
 # Packages that may be built from the upstream tarball alone when the mirror lacks Debian's diff.
