@@ -7,7 +7,7 @@
 # the source packages' versions and .dsc files, so a change to any of them builds a new stack. The
 # last line printed is the prefix.
 # Environment: ORVANTA_WIN_JOBS (default 4) parallel jobs in all.
-set -euo pipefail
+set -euo pipefail  # so no pipeline here ends early (head): a writer killed by SIGPIPE fails it
 HERE=$(cd "$(dirname "$0")" && pwd)
 ROOT=$(cd "$HERE/.." && pwd)
 TOOLCHAIN=$ROOT/cmake/mingw-w64.cmake
@@ -146,7 +146,7 @@ if grep -q FAILED <<<"$SOURCES"; then exit 1; fi
 # --- cache key ---------------------------------------------------------------------------------
 # This script (with its list of patches left out), the toolchain file, the compiler, and each
 # source package's version and .dsc (which names its Debian patch tarball by hash).
-KEY=$( { cat "$0" "$TOOLCHAIN"; echo "$SOURCES"; $HOST-gcc-posix --version | head -1
+KEY=$( { cat "$0" "$TOOLCHAIN"; echo "$SOURCES"; $HOST-gcc-posix --version | sed -n 1p
   awk '{print $4}' <<<"$SOURCES" | while read -r f; do sha256sum "$SRC_CACHE/$f"; done | sed 's#  .*/#  #'
 } | sha256sum | cut -c1-16)
 BASE=$CACHE_ROOT/$KEY
@@ -228,7 +228,7 @@ while read -r pkg ver kind file; do
     tar xf "$SRC_CACHE/$file" -C "$d" --strip-components=1
     what="upstream tarball only: Debian's diff is not on the mirror; ${UPSTREAM_OK[$pkg]}"
   fi
-  newest=$(awk -v p="$pkg" '$1 == p {print $2}' <<<"$VERSIONS" | newest_first | head -1)
+  newest=$(awk -v p="$pkg" '$1 == p {print $2}' <<<"$VERSIONS" | newest_first | sed -n 1p)
   [ "$ver" = "$newest" ] || what+="; the newest, $newest, is not on the mirror"
   echo "$pkg $ver: $what" >>"$BASE/debian-sources.txt.part"
 done <<<"$SOURCES"
