@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Builds the Windows library stack (64-bit, mingw-w64) from the upstream tarballs of Debian's source
-# packages, once per machine, into a cache outside the work tree:
+# Builds the Windows library stack (64-bit, mingw-w64) from Debian's source packages with Debian's
+# patch series applied, once per machine, into a cache outside the work tree:
 #   ${ORVANTA_WIN_CACHE:-~/.cache/orvanta-win}/<key>/prefix
-# The key is a hash of this script, the toolchain file, the compiler and the source versions, so a
-# change to any of them builds a new stack. The last line printed is the prefix.
+#   ${ORVANTA_WIN_CACHE:-~/.cache/orvanta-win}/<key>/debian-sources.txt  (versions and patches)
+# The key is a hash of this script (with its patches left out), the toolchain file, the compiler and
+# the source packages' versions and .dsc files, so a change to any of them builds a new stack. The
+# last line printed is the prefix.
 # Environment: ORVANTA_WIN_JOBS (default 4) parallel jobs in all.
-set -euo pipefail
+set -euo pipefail  # so no pipeline here ends early (head): a writer killed by SIGPIPE fails it
 HERE=$(cd "$(dirname "$0")" && pwd)
 ROOT=$(cd "$HERE/.." && pwd)
 TOOLCHAIN=$ROOT/cmake/mingw-w64.cmake
@@ -20,7 +22,8 @@ log() { echo "[win_stack] $*" >&2; }
 # --- tools -------------------------------------------------------------------------------------
 APT_PKGS=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
   mingw-w64-tools libz-mingw-w64-dev wine64 wine meson ninja-build cmake dpkg-dev pkg-config gperf
-  python3 xz-utils bzip2 make nlohmann-json3-dev libcpp-httplib-dev googletest)
+  python3 xz-utils bzip2 make nlohmann-json3-dev libcpp-httplib-dev googletest
+  autoconf automake libtool gtk-doc-tools)
 SUDO=""
 [ "$(id -u)" -eq 0 ] || SUDO="sudo"
 missing=()
@@ -51,21 +54,103 @@ if [ ${#missing[@]} -gt 0 ]; then
     --no-install-recommends "${missing[@]}" >&2
 fi
 
-# --- cache key ---------------------------------------------------------------------------------
-uris=$(cd /tmp && apt-get source --print-uris "${SRC_PKGS[@]}" 2>/dev/null | grep -o "'[^']*\.orig[^']*' [^ ]*\.orig[^ ]*" || true)
-tarballs=$(printf '%s\n' "$uris" | awk '{print $2}' | grep -v '\.asc$' | sort)
-[ -n "$tarballs" ] || { log "no source packages found (is a deb-src entry configured?)"; exit 1; }
-KEY=$( { cat "$0" "$TOOLCHAIN"; echo "$tarballs"; $HOST-gcc-posix --version | head -1; } | sha256sum | cut -c1-16)
-BASE=$CACHE_ROOT/$KEY
-P=$BASE/prefix
-if [ -f "$BASE/ok" ]; then
-  echo "$P"
-  exit 0
-fi
-mkdir -p "$CACHE_ROOT"
+# --- sources: Debian's source packages -------------------------------------------------------
+# Each library is built from the newest version of its Debian source package whose files the mirror
+# serves (apt checks them against the signed index), with Debian's patch series applied, so the
+# Windows libraries carry the fixes a Debian user gets. Downloads are kept beside the stacks.
+SRC_CACHE=$CACHE_ROOT/sources
+mkdir -p "$SRC_CACHE/uris"
 exec 9>"$CACHE_ROOT/lock"
 log "waiting for the stack lock"
 flock 9
+
+# Patches of a series that are not applied, with the reason; everything else in a series must apply.
+declare -A LEFT_OUT=(
+  [curl/90_gnutls.patch]="makes the GnuTLS flavour (libcurl-gnutls); Debian's libcurl4 is built without it"
+  [curl/99_nss.patch]="makes the NSS flavour (libcurl-nss); Debian's libcurl4 is built without it"
+  [glib2.0/01_gettext-desktopfiles.patch]="translates Linux desktops' .desktop files through gettext; needs LC_MESSAGES, which Windows' C library lacks"
+  [glib2.0/debian/02_gettext-desktopfiles-ubuntu.patch]="extends the patch above"
+  [cairo/03_export-symbols.patch]="an ELF export filter; on Windows cairo.def names the exports, and libtool refuses both"
+)
+# Packages that may be built from the upstream tarball alone when the mirror lacks Debian's diff.
+declare -A UPSTREAM_OK=(
+  [pixman]="Debian's 0.42.2-1 carries no patch (its changelog: the last one was dropped, fixed upstream)"
+)
+
+newest_first() {  # the versions on stdin, newest first by Debian's ordering
+  local vs=() v i j t
+  while read -r v; do [ -n "$v" ] && vs+=("$v"); done
+  for ((i = 0; i < ${#vs[@]}; i++)); do
+    for ((j = i + 1; j < ${#vs[@]}; j++)); do
+      if dpkg --compare-versions "${vs[j]}" gt "${vs[i]}"; then t=${vs[i]}; vs[i]=${vs[j]}; vs[j]=$t; fi
+    done
+  done
+  printf '%s\n' "${vs[@]}"
+}
+declare -A CHECKED=()
+have() {  # have <print-uris lines>: each file (signatures aside) is here with the index's hash
+  local url name size hash
+  while read -r url name size hash; do
+    case $name in *.asc) continue;; esac
+    [ -z "${CHECKED[$name]:-}" ] || continue
+    [ -f "$SRC_CACHE/$name" ] && [ "$(sha256sum <"$SRC_CACHE/$name" | cut -d' ' -f1)" = "${hash#SHA256:}" ] ||
+      return 1
+    CHECKED[$name]=1
+  done <<<"$1"
+}
+# Every version of every package in the index, and its files (one apt call each: apt is slow to start).
+VERSIONS=$(apt-cache showsrc "${SRC_PKGS[@]}" 2>/dev/null |
+  awk '/^Package:/{p = $2} /^Version:/{print p, $2}' | sort -u)
+PAIRS=$(awk '{print $1 "=" $2}' <<<"$VERSIONS")
+# From an empty folder: apt leaves out the files the current folder already holds.
+URIS=$(cd "$SRC_CACHE/uris" && apt-get source --print-uris $PAIRS 2>/dev/null | grep "^'.* SHA256:" || true)
+files_of() {  # files_of <package> <version>: the print-uris lines of that source package
+  awk -v dsc="$1_${2#*:}.dsc" '$2 ~ /\.dsc$/ {m = ($2 == dsc)} m' <<<"$URIS"
+}
+fetch_missing() {  # downloads the source packages not complete here; a 404 is left to resolve()
+  local want=() pkg v
+  while read -r pkg v; do
+    have "$(files_of "$pkg" "$v")" || want+=("$pkg=$v")
+  done <<<"$VERSIONS"
+  # A missing upstream signature (.asc) fails apt but not the build; the hashes decide.
+  [ ${#want[@]} -eq 0 ] || (cd "$SRC_CACHE" && apt-get source -qq --download-only "${want[@]}" >/dev/null 2>&1) || true
+}
+resolve() {  # resolve <package> -> prints "<package> <version> debian|upstream <file>"
+  local pkg=$1 v newest="" uris upstream=""
+  for v in $(awk -v p="$pkg" '$1 == p {print $2}' <<<"$VERSIONS" | newest_first); do
+    [ -n "$newest" ] || newest=$v
+    uris=$(files_of "$pkg" "$v")
+    if [ -n "$uris" ] && have "$uris"; then
+      [ "$v" = "$newest" ] || log "WARNING: $pkg $newest is not on the mirror; building $v, the newest that is"
+      echo "$pkg $v debian $(awk '{print $2}' <<<"$uris" | grep '\.dsc$')"
+      return 0
+    fi
+    [ "$v" = "$newest" ] || continue
+    if [ -n "${UPSTREAM_OK[$pkg]:-}" ]; then
+      uris=$(grep "\.orig\.tar\.[a-z0-9]*' " <<<"$uris" | grep -v "orig-" || true)
+      if [ -n "$uris" ] && have "$uris"; then
+        log "WARNING: Debian's diff of $pkg $v is not on the mirror; upstream tarball only (${UPSTREAM_OK[$pkg]})"
+        upstream="$pkg $v upstream $(awk '{print $2}' <<<"$uris")"
+      fi
+    fi
+  done
+  [ -n "$newest" ] || { log "no source package $pkg (is a deb-src entry configured?)"; return 1; }
+  [ -z "$upstream" ] || { echo "$upstream"; return 0; }
+  log "the source package $pkg $newest is not complete on the mirror"
+  return 1
+}
+fetch_missing
+SOURCES=$(for pkg in "${SRC_PKGS[@]}"; do resolve "$pkg" || echo FAILED; done)
+if grep -q FAILED <<<"$SOURCES"; then exit 1; fi
+
+# --- cache key ---------------------------------------------------------------------------------
+# This script (with its list of patches left out), the toolchain file, the compiler, and each
+# source package's version and .dsc (which names its Debian patch tarball by hash).
+KEY=$( { cat "$0" "$TOOLCHAIN"; echo "$SOURCES"; $HOST-gcc-posix --version | sed -n 1p
+  awk '{print $4}' <<<"$SOURCES" | while read -r f; do sha256sum "$SRC_CACHE/$f"; done | sed 's#  .*/#  #'
+} | sha256sum | cut -c1-16)
+BASE=$CACHE_ROOT/$KEY
+P=$BASE/prefix
 if [ -f "$BASE/ok" ]; then
   echo "$P"
   exit 0
@@ -73,22 +158,83 @@ fi
 log "building the stack into $P"
 START=$(date +%s)
 W=$BASE/work
+rm -rf "$W/src"
 mkdir -p "$W/src" "$W/logs" "$W/bin" "$W/stamps" "$P"
 
-# --- sources: the upstream tarballs of the source packages -------------------------------------
-[ -f "$W/stamps/sources" ] || (cd "$W/src" && printf '%s\n' "$uris" | grep -v -e '\.asc' -e 'orig-' | while read -r url name; do
-  url=${url//\'/}
-  curl -fsSL --retry 3 -o "$name" "$url"
-done && touch "$W/stamps/sources")
-unpack() {  # unpack <package> -> prints the source folder
-  local t
-  t=$(ls "$W/src/$1"_*.orig.tar.* | grep -v -e '\.asc$' -e 'orig-' | head -1)
-  local d=$W/src/$1.d
-  if [ ! -d "$d" ]; then
+apply_series() {  # apply_series <package> <tree>: Debian's quilt series, less the patches left out
+  local pkg=$1 d=$2 line name opt n=0 cves="" out=""
+  [ -f "$d/debian/patches/series" ] || { echo "0 patches"; return 0; }
+  while read -r line; do
+    line=${line%%#*}
+    read -r name opt <<<"$line"
+    [ -n "$name" ] || continue
+    if [ -n "${LEFT_OUT[$pkg/$name]:-}" ]; then
+      out+=" left out: $name (${LEFT_OUT[$pkg/$name]});"
+      continue
+    fi
+    patch -d "$d" "${opt:--p1}" -t -N -E -F 0 -s -i "debian/patches/$name" >&2 ||
+      { log "$pkg: Debian patch $name does not apply"; return 1; }
+    n=$((n + 1))
+    case $name in *CVE-*) cves+=" ${name}";; esac
+  done <"$d/debian/patches/series"
+  echo "$n patches;${out}${cves:+ security:$cves}"
+}
+dsc_files() {  # dsc_files <dsc>: "<sha256> <file>" for each file the .dsc lists
+  awk '/^Checksums-Sha256:/{m = 1; next} /^[^ ]/{m = 0} m && NF == 3 {print $1, $3}' "$1"
+}
+missing_signature() {  # missing_signature <dsc>: an upstream signature it lists is not on the mirror
+  local f
+  for f in $(dsc_files "$1" | awk '{print $2}' | grep '\.asc$' || true); do
+    [ -f "$SRC_CACHE/$f" ] || return 0
+  done
+  return 1
+}
+unpack_quilt() {  # unpack_quilt <dsc> <tree>: what dpkg-source -x does for 3.0 (quilt), less the
+  # upstream signature check, which dpkg-source cannot skip when the mirror lacks the .asc
+  local dsc=$1 d=$2 sum f c
+  grep -q '^Format: 3.0 (quilt)' "$dsc" || return 1
+  while read -r sum f; do
+    case $f in *.asc) continue;; esac
+    [ "$(sha256sum <"$SRC_CACHE/$f" | cut -d' ' -f1)" = "$sum" ] || { log "$f does not match $dsc"; return 1; }
+  done < <(dsc_files "$dsc")
+  mkdir -p "$d"
+  f=$(dsc_files "$dsc" | awk '{print $2}' | grep '\.orig\.tar\.[a-z0-9]*$')
+  tar xf "$SRC_CACHE/$f" -C "$d" --strip-components=1
+  for f in $(dsc_files "$dsc" | awk '{print $2}' | grep '\.orig-[A-Za-z0-9-]*\.tar\.[a-z0-9]*$'); do
+    c=${f##*.orig-}; c=${c%%.tar.*}
+    mkdir -p "$d/$c"
+    tar xf "$SRC_CACHE/$f" -C "$d/$c" --strip-components=1
+  done
+  rm -rf "$d/debian"
+  f=$(dsc_files "$dsc" | awk '{print $2}' | grep '\.debian\.tar\.[a-z0-9]*$')
+  tar xf "$SRC_CACHE/$f" -C "$d"
+}
+# Unpacks every source package into $W/src/<package>.d with Debian's patches applied, and writes
+# what each library carries to $BASE/debian-sources.txt.
+: >"$BASE/debian-sources.txt.part"
+while read -r pkg ver kind file; do
+  d=$W/src/$pkg.d
+  if [ "$kind" = debian ]; then
+    if missing_signature "$SRC_CACHE/$file"; then
+      unpack_quilt "$SRC_CACHE/$file" "$d" || { log "cannot unpack $pkg"; exit 1; }
+    else
+      # dpkg-source checks the files against the .dsc and applies a 1.0 diff; the 3.0 series is ours.
+      dpkg-source --skip-patches -x "$SRC_CACHE/$file" "$d" >"$W/logs/unpack-$pkg.log" 2>&1 ||
+        { log "dpkg-source failed for $pkg (log: $W/logs/unpack-$pkg.log)"; exit 1; }
+    fi
+    what=$(apply_series "$pkg" "$d") || exit 1
+  else
     mkdir -p "$d"
-    tar xf "$t" -C "$d" --strip-components=1
+    tar xf "$SRC_CACHE/$file" -C "$d" --strip-components=1
+    what="upstream tarball only: Debian's diff is not on the mirror; ${UPSTREAM_OK[$pkg]}"
   fi
-  echo "$d"
+  newest=$(awk -v p="$pkg" '$1 == p {print $2}' <<<"$VERSIONS" | newest_first | sed -n 1p)
+  [ "$ver" = "$newest" ] || what+="; the newest, $newest, is not on the mirror"
+  echo "$pkg $ver: $what" >>"$BASE/debian-sources.txt.part"
+done <<<"$SOURCES"
+mv "$BASE/debian-sources.txt.part" "$BASE/debian-sources.txt"
+unpack() {  # unpack <package> -> prints the source folder
+  echo "$W/src/$1.d"
 }
 
 # --- cross files -------------------------------------------------------------------------------
@@ -210,8 +356,18 @@ EOF
   $HOST-ar rcs "$P/lib/libintl.a" "$W/intl/intl.o"
 }
 
+expat_build() {
+  local j=$1; shift
+  local s; s=$(unpack expat)
+  # Debian's security backports test XML_DTD == 1, as Debian's configure defines it; the CMake
+  # header defines it empty.
+  sed -i 's/^#cmakedefine XML_DTD$/#cmakedefine XML_DTD 1/' "$s/expat/expat_config.h.cmake"
+  b_cmake expat "$j" expat "$@"
+}
 cairo_build() {
   local s; s=$(unpack cairo)
+  # Debian's series changes configure.ac and Makefile.am; like Debian's build, regenerate.
+  (cd "$s" && autoreconf -fi)
   # Fortify needs libssp, with which libtool quietly drops the DLL; the stack builds without it.
   sed -i 's/-D_FORTIFY_SOURCE=2//g' "$s/configure"
   b_auto cairo "$1" src --enable-win32 --enable-win32-font --enable-ft --enable-fc --enable-png \
@@ -226,7 +382,7 @@ lane_graphics() {  # the text and drawing chain, in dependency order
   mkdir -p "$P/include" "$P/lib"
   step intl intl_stub
   step libpng b_cmake libpng1.6 "$j" . -DPNG_SHARED=ON -DPNG_STATIC=OFF -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF
-  step expat b_cmake expat "$j" expat -DEXPAT_BUILD_TOOLS=OFF -DEXPAT_BUILD_EXAMPLES=OFF \
+  step expat expat_build "$j" -DEXPAT_BUILD_TOOLS=OFF -DEXPAT_BUILD_EXAMPLES=OFF \
     -DEXPAT_BUILD_TESTS=OFF -DEXPAT_BUILD_DOCS=OFF -DEXPAT_BUILD_PKGCONFIG=ON
   step freetype b_cmake freetype "$j" . -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON \
     -DFT_DISABLE_BZIP2=ON -DFT_REQUIRE_PNG=ON -DFT_REQUIRE_ZLIB=ON
