@@ -8,18 +8,16 @@ endif()
 orvanta_test(gen_sounds_tests LIBS SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/sounds/gen_sounds_test.cpp
 )
-# The synthesised WAVs are in the build that made the content, which a sanitizer build may copy.
-if(ORVANTA_CONTENT_FROM)
-  get_filename_component(sound_wav_dir ${ORVANTA_CONTENT_FROM}/../content/wav ABSOLUTE)
-else()
-  set(sound_wav_dir ${CMAKE_BINARY_DIR}/content/wav)
+if(TARGET sound_figures_tests)
+  add_dependencies(sound_figures_tests content)
 endif()
+if(TARGET gen_sounds_tests)
+  add_dependencies(gen_sounds_tests orvanta_gen_sounds)
+endif()
+# The tests synthesise what they compare: a build that took its sounds from the content cache keeps
+# no scratch WAVs.
 foreach(t sound_figures_tests gen_sounds_tests)
   if(TARGET ${t})
-    add_dependencies(${t} content)
-    target_compile_definitions(${t} PRIVATE ORVANTA_SOUND_WAV_DIR="${sound_wav_dir}")
+    target_compile_definitions(${t} PRIVATE ORVANTA_GEN_SOUNDS="$<TARGET_FILE:orvanta_gen_sounds>")
   endif()
 endforeach()
-if(TARGET gen_sounds_tests)
-  target_compile_definitions(gen_sounds_tests PRIVATE ORVANTA_GEN_SOUNDS="$<TARGET_FILE:orvanta_gen_sounds>")
-endif()

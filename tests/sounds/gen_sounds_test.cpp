@@ -15,13 +15,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path kSpec = fs::path(ORVANTA_SOURCE_DIR) / "content" / "sounds" / "sounds.json";
-// The synthesised WAVs stay in the build that made the content (a sanitizer build copies it).
-#ifdef ORVANTA_SOUND_WAV_DIR
-const fs::path kWavDir = ORVANTA_SOUND_WAV_DIR;
-#else
-const fs::path kWavDir = fs::path(ORVANTA_BUILD_DIR) / "content" / "wav";
-#endif
-
 std::string readAll(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), {}};
@@ -43,8 +36,10 @@ TEST(GenSounds, SameDescriptionGivesTheSameSamples) {
   const fs::path dir = scratch();
   for (const char* name : {"player_run", "mammoth_death", "music_17_india"}) {
     SCOPED_TRACE(name);
+    ASSERT_EQ(generate(kSpec, name, dir / "first.wav"), 0);
     ASSERT_EQ(generate(kSpec, name, dir / "again.wav"), 0);
-    EXPECT_TRUE(readAll(dir / "again.wav") == readAll(kWavDir / (std::string(name) + ".synth.wav")));
+    EXPECT_FALSE(readAll(dir / "first.wav").empty());
+    EXPECT_TRUE(readAll(dir / "again.wav") == readAll(dir / "first.wav"));
   }
   fs::remove_all(dir);
 }

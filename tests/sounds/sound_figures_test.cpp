@@ -3,6 +3,8 @@
 // click, effects near full scale, music long enough and in two distinct sections.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -13,6 +15,7 @@
 #include <fstream>
 #include <map>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -28,13 +31,6 @@ using nlohmann::json;
 
 const fs::path kSource = ORVANTA_SOURCE_DIR;
 const fs::path kAssets = fs::path(ORVANTA_BUILD_DIR) / "data" / "builtin" / "assets";
-// The synthesised WAVs stay in the build that made the content (a sanitizer build copies it).
-#ifdef ORVANTA_SOUND_WAV_DIR
-const fs::path kWavDir = ORVANTA_SOUND_WAV_DIR;
-#else
-const fs::path kWavDir = fs::path(ORVANTA_BUILD_DIR) / "content" / "wav";
-#endif
-
 json readJson(const fs::path& p) {
   std::ifstream in(p);
   if (!in) throw std::runtime_error("cannot read " + p.string());
@@ -74,9 +70,15 @@ const Decoded& decoded(const std::string& name) {
   return cache[name] = std::move(d);
 }
 
-// Sample count of the WAV the generator wrote before encoding (16-bit mono, 44-byte header).
+// Sample count of the sound as the generator synthesises it before encoding (16-bit mono, 44-byte
+// header), made afresh: a build that took its sounds from the content cache keeps no WAVs.
 size_t wavSamples(const std::string& name) {
-  auto size = fs::file_size(kWavDir / (name + ".wav"));
+  const fs::path wav = fs::temp_directory_path() / ("orvanta_sound_length_" + std::to_string(::getpid()) + ".wav");
+  const std::string cmd = std::string(ORVANTA_GEN_SOUNDS) + " '" + (kSource / "content" / "sounds" / "sounds.json").string() +
+                          "' '" + name + "' '" + wav.string() + "' 2>/dev/null";
+  if (std::system(cmd.c_str()) != 0) throw std::runtime_error("cannot synthesise " + name);
+  const auto size = fs::file_size(wav);
+  fs::remove(wav);
   return size_t((size - 44) / 2);
 }
 
