@@ -68,11 +68,34 @@ InstanceLock lockFolder(const std::string& folder, Handle* out, FolderId* id, st
   return InstanceLock::held;
 }
 #else
-using Handle = HANDLE;
-const Handle kNoHandle = INVALID_HANDLE_VALUE;
+// The folder kept open and the lock file in it: both go when the folder is let go.
+struct Handle {
+  HANDLE dir = INVALID_HANDLE_VALUE;
+  HANDLE lock = INVALID_HANDLE_VALUE;
+};
+const Handle kNoHandle{};
 
 void closeHandle(Handle h) {
-  if (h != INVALID_HANDLE_VALUE) CloseHandle(h);
+  if (h.dir != INVALID_HANDLE_VALUE) CloseHandle(h.dir);
+  if (h.lock != INVALID_HANDLE_VALUE) CloseHandle(h.lock);
+}
+
+// The lock file opened and locked; its handle (the lock goes with it) in *out when held.
+InstanceLock takeLockFile(const std::string& path, HANDLE* out) {
+  // Others may open the file (a second start must get as far as asking for the lock); the lock
+  // itself is exclusive and goes with the handle.
+  HANDLE file = CreateFileW(win::widen(path).c_str(), GENERIC_READ | GENERIC_WRITE,
+                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return InstanceLock::error;
+  OVERLAPPED at{};
+  if (LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &at)) {
+    *out = file;
+    return InstanceLock::held;
+  }
+  const DWORD why = GetLastError();
+  CloseHandle(file);
+  return why == ERROR_LOCK_VIOLATION || why == ERROR_IO_PENDING ? InstanceLock::busy : InstanceLock::error;
 }
 
 std::optional<FolderId> idOfHandle(HANDLE h) {
@@ -108,14 +131,15 @@ InstanceLock lockFolder(const std::string& folder, Handle* out, FolderId* id, st
     CloseHandle(dir);
     return InstanceLock::error;
   }
-  const InstanceLock lock = acquireInstanceLock(fs::join(folder, "orvanta_game.lock"));
+  HANDLE lockFile = INVALID_HANDLE_VALUE;
+  const InstanceLock lock = takeLockFile(fs::join(folder, "orvanta_game.lock"), &lockFile);
   if (lock != InstanceLock::held) {
     *reason = lock == InstanceLock::busy ? "the lock file is held" : "the lock file cannot be made or locked";
     CloseHandle(dir);
     return lock;
   }
   *id = *found;
-  *out = dir;
+  *out = Handle{dir, lockFile};
   return InstanceLock::held;
 }
 #endif
@@ -166,18 +190,9 @@ InstanceLock acquireInstanceLock(const std::string& path) {
 }
 #else
 InstanceLock acquireInstanceLock(const std::string& path) {
-  // Others may open the file (a second start must get as far as asking for the lock); the lock
-  // itself is exclusive and goes with the handle, which stays open for the process' life.
-  HANDLE file = CreateFileW(win::widen(path).c_str(), GENERIC_READ | GENERIC_WRITE,
-                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
-                            FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return InstanceLock::error;
-  OVERLAPPED at{};
-  if (LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &at))
-    return InstanceLock::held;
-  const DWORD why = GetLastError();
-  CloseHandle(file);
-  return why == ERROR_LOCK_VIOLATION || why == ERROR_IO_PENDING ? InstanceLock::busy : InstanceLock::error;
+  // The handle stays open for the process' life: the lock goes with it.
+  HANDLE file = INVALID_HANDLE_VALUE;
+  return takeLockFile(path, &file);
 }
 #endif
 

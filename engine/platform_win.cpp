@@ -166,6 +166,8 @@ std::string writeTemporaryBeside(const std::string& path, const std::string& tex
     file_loops::syncOrThrow<WinCrt>(fd.get(), tmp);
     if (fd.close() != 0) failErrno("Cannot write", tmp, errno);
   } catch (...) {
+    // Closed first: the temporary is open without sharing, so it cannot be deleted while open.
+    if (fd.get() >= 0) fd.close();
     DeleteFileW(widen(tmp).c_str());
     throw;
   }

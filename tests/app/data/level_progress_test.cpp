@@ -1,9 +1,11 @@
 #include "app/data/level_progress.h"
 
 #include <gtest/gtest.h>
-#include <sys/mount.h>
 #include <sys/resource.h>
+#ifdef __linux__
+#include <sys/mount.h>
 #include <sys/statvfs.h>
+#endif
 
 #include <cerrno>
 #include <cstring>
@@ -437,6 +439,7 @@ TEST_F(LevelProgressTest, AFullDiskAtAnyStepOfASaveLeavesTheOriginalInPlace) {
   std::filesystem::remove(LevelProgress::keptAsidePath());
 }
 
+#ifdef __linux__  // tmpfs and mounting are Linux's
 // The same on a real full file system (a small tmpfs over the data folder), where mounting is
 // allowed: with no room at all the save fails and the original stays; with room for the small
 // new file but not for a copy of the original, the link keeps it aside and the save succeeds.
@@ -482,6 +485,8 @@ TEST_F(LevelProgressTest, ARealFullDiskLeavesTheOriginalInPlace) {
   await(LevelProgress::load());
   EXPECT_TRUE(LevelProgress::completed.count(54));
 }
+#endif
+
 
 }  // namespace
 }  // namespace orvanta
