@@ -252,11 +252,12 @@ class AssetsWithBuiltins : public engine::MemoryAssets {
   std::shared_ptr<engine::AssetSource> fallback() const override { return builtins; }
 };
 
-// A level file of the pack that is valid JSON of the wrong kind (or no JSON) gives way to the
-// intact built-in copy, said once per file.
+// A level file of the pack that is valid JSON of the wrong kind (or no JSON), or of the right shape
+// but not a level the parse can build, gives way to the intact built-in copy, said once per file.
 TEST_F(LoaderTest, ALevelFileOfTheWrongKindTakesTheBuiltinCopy) {
   for (const char* packed : {"[1, 2]", "\"text\"", "{", R"({"enemies": [{"id": "wolf_primal"}]})",
-                             R"({"trees": {"x": 5}})", R"({"scrolls": [7]})"}) {
+                             R"({"trees": {"x": 5}})", R"({"scrolls": [7]})", R"({"flags": [{"id": 7, "x": 1}]})",
+                             R"({"platforms": [{"x": 0, "y": 0, "w": 9, "h": 9, "color": "zz"}]})"}) {
     SCOPED_TRACE(packed);
     engine::resetDebugPrintOnceForTests();
     auto pack = std::make_shared<AssetsWithBuiltins>();

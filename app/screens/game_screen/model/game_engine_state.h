@@ -332,7 +332,10 @@ class GameEngineState : public engine::Screen {
 
   // ---- level parse ----
   // Builds the level model from levelJson at the current scale (the fallback level without one).
-  void parseLevelData();
+  // False when the file failed half-way: the previous complete model stays.
+  bool parseLevelData();
+  // Why levelJson builds no level model, or nothing when it builds one; the live model is left as it was.
+  std::optional<std::string> levelDataFault();
   double catalogGroundOffset(const std::optional<std::string>& id) const;
   std::string legacyTreeIdFromIndex(std::optional<int> index) const;
   static ObstacleType obstacleTypeFromCatalogId(const std::string& id);
@@ -505,6 +508,8 @@ class GameEngineState : public engine::Screen {
   bool started_ = false;
   bool disposed_ = false;
   engine::Task<void> levelLoad_;
+  // The parse itself; throws on a file that fails half-way. A trial leaves the hero's pictures alone.
+  void buildLevelModel(bool trial);
 };
 
 }  // namespace orvanta

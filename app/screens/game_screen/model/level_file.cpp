@@ -296,9 +296,17 @@ engine::Task<void> GameEngineState::loadLevelJson() {
     } catch (const std::exception& e) {
       unfit = e.what();
     }
+    auto fallback = assets->fallback();
+    if (decoded && fallback) {
+      // Of the right shape but not a level the parse can build: the built-in copy stands in too.
+      levelJson = std::move(*decoded);
+      decoded.reset();
+      if (auto fault = levelDataFault()) unfit = *fault;
+      else decoded = std::move(*levelJson);
+      levelJson.reset();
+    }
     if (!decoded) {
       // Damaged or of another kind: the built-in copy stands in (said once per file).
-      auto fallback = assets->fallback();
       if (!fallback) throw std::runtime_error(unfit);
       engine::debugPrintOnce("level " + key, "Файл уровня не годится: " + key + " (" + unfit + ") — читаю из " +
                                                  engine::BuiltinAssets::folderName);

@@ -146,15 +146,42 @@ ObstacleType GameEngineState::obstacleTypeFromCatalogId(const std::string& id) {
 
 // ---- the parse ----
 
-void GameEngineState::parseLevelData() {
+bool GameEngineState::parseLevelData() {
   if (!levelJson) {
     initLevel();
-    return;
+    return true;
   }
   // Parse over the live model, keeping the previous one to put back if the file fails half-way.
   ModelSnapshot before;
   ModelSnapshot::copy(*this, before);
   try {
+    buildLevelModel(false);
+    return true;
+  } catch (const std::exception& e) {
+    ModelSnapshot::copy(before, *this);
+    engine::debugPrint("Level " + std::to_string(widget.levelInfo.number) + " parse failed: " + e.what());
+    // A layout pass asked for a level at the new scale: the built-in one stands in.
+    if (!levelBuilt) initLevel();
+    return false;
+  }
+}
+
+std::optional<std::string> GameEngineState::levelDataFault() {
+  if (!levelJson) return "no level file";
+  ModelSnapshot before;
+  ModelSnapshot::copy(*this, before);
+  std::optional<std::string> fault;
+  try {
+    buildLevelModel(true);
+  } catch (const std::exception& e) {
+    fault = e.what();
+  }
+  ModelSnapshot::copy(before, *this);
+  return fault;
+}
+
+void GameEngineState::buildLevelModel(bool trial) {
+  {
     const JsonValue& j = *levelJson;
     const double s = worldScale;
     const double G = groundY;
@@ -544,7 +571,7 @@ void GameEngineState::parseLevelData() {
     fires.clear();
 
     // 24
-    syncPlayerIdentity();
+    if (!trial) syncPlayerIdentity();
     wasInMoorWater = false;
 
     // 25
@@ -572,11 +599,6 @@ void GameEngineState::parseLevelData() {
 
     // 28
     levelParsed = true;
-  } catch (const std::exception& e) {
-    ModelSnapshot::copy(before, *this);
-    engine::debugPrint("Level " + std::to_string(widget.levelInfo.number) + " parse failed: " + e.what());
-    // A layout pass asked for a level at the new scale: the built-in one stands in.
-    if (!levelBuilt) initLevel();
   }
 }
 
