@@ -3,7 +3,7 @@ add_library(host_args_probe MODULE ${CMAKE_CURRENT_LIST_DIR}/host/args_probe_app
 target_link_libraries(host_args_probe PRIVATE ${CMAKE_DL_LIBS})
 set_target_properties(host_args_probe PROPERTIES PREFIX "" OUTPUT_NAME app
   LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/probe/data)
-orvanta_test(host_tests LIBS engine_core SOURCES ${CMAKE_CURRENT_LIST_DIR}/host/host_test.cpp)
+orvanta_test(host_tests LIBS engine_sys engine_core SOURCES ${CMAKE_CURRENT_LIST_DIR}/host/host_test.cpp)
 add_dependencies(host_tests orvanta_game app content host_args_probe)
 
 # The program played on a virtual X server (menu, map, level 1).

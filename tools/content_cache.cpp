@@ -199,6 +199,8 @@ bool restore(const fs::path& cache, const std::string& key, const Request& r, st
     discard(cache, entry);
     return false;
   }
+  // Last use is the index's time: pruning keeps the entries builds still take.
+  fs::last_write_time(entry / "index", fs::file_time_type::clock::now(), ec);
   std::vector<std::string> keys;
   for (const auto& s : *index) {
     copyInto(entry / "files" / s.key, r.folder / s.key);
@@ -237,6 +239,64 @@ void store(const fs::path& cache, const std::string& key, const Request& r) {
   }
 }
 
+void prune(const fs::path& cache, uintmax_t maxBytes, std::chrono::hours maxAge) {
+  struct Entry {
+    fs::path path;
+    fs::file_time_type used;
+    uintmax_t bytes = 0;
+  };
+  const auto now = fs::file_time_type::clock::now();
+  std::error_code ec;
+  std::vector<Entry> entries;
+  for (const auto& shard : fs::directory_iterator(cache, ec)) {
+    const std::string name = shard.path().filename().string();
+    if (name == "tmp") {
+      for (const auto& left : fs::directory_iterator(shard.path(), ec)) {
+        std::error_code e;
+        const auto t = fs::last_write_time(left.path(), e);
+        if (!e && now - t > std::chrono::hours(24)) fs::remove_all(left.path(), e);
+      }
+      continue;
+    }
+    if (name.size() != 2 || !shard.is_directory(ec)) continue;
+    for (const auto& item : fs::directory_iterator(shard.path(), ec)) {
+      Entry e{item.path(), {}, 0};
+      std::error_code err;
+      e.used = fs::last_write_time(item.path() / "index", err);
+      if (err) e.used = fs::last_write_time(item.path(), err);
+      if (err) continue;
+      for (const auto& f : fs::recursive_directory_iterator(item.path(), err))
+        if (f.is_regular_file(err)) e.bytes += f.file_size(err);
+      entries.push_back(std::move(e));
+    }
+  }
+  std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.used > b.used; });
+  uintmax_t kept = 0;
+  for (const auto& e : entries) {
+    if (now - e.used > maxAge || kept + e.bytes > maxBytes) {
+      discard(cache, e.path);
+      continue;
+    }
+    kept += e.bytes;
+  }
+}
+
+namespace {
+
+// Prunes after a store, at most once an hour (the mark's time says when it last ran).
+void pruneNowAndThen(const fs::path& cache) {
+  const fs::path mark = cache / "pruned";
+  std::error_code ec;
+  const auto last = fs::last_write_time(mark, ec);
+  if (!ec && fs::file_time_type::clock::now() - last < std::chrono::hours(1)) return;
+  content_manifest::writeAtomically(mark, "");
+  uintmax_t maxMb = 4096;
+  if (const char* v = std::getenv("ORVANTA_CONTENT_CACHE_MAX_MB"); v && *v) maxMb = std::strtoull(v, nullptr, 10);
+  prune(cache, maxMb * 1024 * 1024, std::chrono::hours(24 * 30));
+}
+
+}  // namespace
+
 int run(const Request& r, const std::vector<std::vector<std::string>>& commands) {
   const std::optional<fs::path> cache = cacheFolder();
   std::string key;
@@ -260,6 +320,11 @@ int run(const Request& r, const std::vector<std::vector<std::string>>& commands)
       store(*cache, key, r);
     } catch (const std::exception& e) {
       std::fprintf(stderr, "orvanta_content_cache: not stored: %s\n", e.what());
+    }
+    try {
+      pruneNowAndThen(*cache);
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "orvanta_content_cache: not pruned: %s\n", e.what());
     }
   }
   return 0;

@@ -6,6 +6,8 @@
 // partial or damaged entry is never taken.
 #pragma once
 
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -43,9 +45,15 @@ bool restore(const std::filesystem::path& cache, const std::string& key, const R
 // Stores the step's outputs as the key's entry. Throws on failure (the outputs stay as they are).
 void store(const std::filesystem::path& cache, const std::string& key, const Request& request);
 
+// Keeps the cache within bounds: entries unused for longer than maxAge go, then the least recently
+// used until the rest fits in maxBytes. A restore marks its entry used. Left-over scratch folders of
+// builds killed mid-store go once they are a day old.
+void prune(const std::filesystem::path& cache, uintmax_t maxBytes, std::chrono::hours maxAge);
+
 // Restores the entry or runs the commands one after another (stopping at the first that fails)
-// and stores their outputs. A cache that cannot be used or written only costs time. Returns the
-// exit status of the step.
+// and stores their outputs. A cache that cannot be used or written only costs time. After a store,
+// at most once an hour, the cache is pruned to $ORVANTA_CONTENT_CACHE_MAX_MB (default 4096) and 30
+// days. Returns the exit status of the step.
 int run(const Request& request, const std::vector<std::vector<std::string>>& commands);
 
 }  // namespace orvanta::content_cache

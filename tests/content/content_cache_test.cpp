@@ -161,7 +161,7 @@ TEST_F(ContentCacheTest, ADamagedOrPartialEntryIsNeverUsed) {
   }
   // Half-written entries of an interrupted build stay in the scratch folder, never under a key.
   for (const auto& e : fs::directory_iterator(cache)) {
-    if (e.path().filename() != "tmp") {
+    if (e.path().filename() != "tmp" && e.path().filename() != "pruned") {
       EXPECT_EQ(e.path().filename().string().size(), 2u) << e.path();
     }
   }
@@ -197,6 +197,40 @@ TEST_F(ContentCacheTest, DeclaredOutputsMustAllBeInTheEntry) {
   EXPECT_EQ(content_cache::run(request, {{"true"}}), 0);
   std::string why;
   EXPECT_FALSE(content_cache::restore(cache, content_cache::keyOf(request), request, &why));
+}
+
+// The cache stays within bounds: entries unused past the age go, then the least recently used until
+// the rest fits; taking an entry from the cache counts as a use.
+TEST_F(ContentCacheTest, PruningDropsTheOldAndTheLeastRecentlyUsed) {
+  const auto now = fs::file_time_type::clock::now();
+  std::vector<std::string> keys;
+  for (const char* salt : {"a", "b", "c", "d"}) {
+    request.salts = {salt};
+    ASSERT_EQ(content_cache::run(request, {step({std::string(salt) + ".png"})}), 0);
+    keys.push_back(content_cache::keyOf(request));
+  }
+  auto entry = [&](const std::string& key) { return cache / key.substr(0, 2) / key; };
+  auto usedAgo = [&](const std::string& key, std::chrono::hours ago) {
+    fs::last_write_time(entry(key) / "index", now - ago);
+  };
+  usedAgo(keys[0], std::chrono::hours(24 * 40));  // past the age
+  usedAgo(keys[1], std::chrono::hours(30));       // the oldest of the young
+  usedAgo(keys[2], std::chrono::hours(20));
+  usedAgo(keys[3], std::chrono::hours(30));
+  // Taken from the cache now: the most recent use.
+  request.salts = {"d"};
+  fs::remove_all(request.folder);
+  ASSERT_EQ(content_cache::run(request, {step({"d.png"})}), 0);
+  ASSERT_EQ(runs(), 4);
+
+  uintmax_t entryBytes = 0;
+  for (const auto& f : fs::recursive_directory_iterator(entry(keys[2])))
+    if (f.is_regular_file()) entryBytes += f.file_size();
+  content_cache::prune(cache, 2 * entryBytes + 1, std::chrono::hours(24 * 30));
+  EXPECT_FALSE(fs::exists(entry(keys[0]))) << "unused past the age";
+  EXPECT_FALSE(fs::exists(entry(keys[1]))) << "least recently used beyond the size";
+  EXPECT_TRUE(fs::exists(entry(keys[2])));
+  EXPECT_TRUE(fs::exists(entry(keys[3])));
 }
 
 }  // namespace

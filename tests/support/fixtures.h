@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/clock.h"
+#include "engine/instance_lock.h"
 #include "engine/log.h"
 #include "engine/loop.h"
 #include "engine/task.h"
@@ -31,6 +32,9 @@ class TempHome {
     if (hadAppData_) setenv("APPDATA", oldAppData_.c_str(), 1);
     if (hadHome_) setenv("HOME", oldHome_.c_str(), 1);
     else unsetenv("HOME");
+    // Windows cannot delete a folder this process holds open (the data folder and its lock file):
+    // removing it regardless loops inside the runtime until the process runs out of handles.
+    engine::releaseDataFolderForTests();
     std::error_code ec;
     std::filesystem::remove_all(dir_, ec);
   }
