@@ -502,6 +502,107 @@ void middleLayer(const Sink& sink) {
   sink.save(c, kNames.bgMid());
 }
 
+// Palestine's own layers for its level, inland from the coast: a warm sky over bare hills far
+// off; in the middle, terraced hills with olive groves and flocks, and Jerusalem on its hill behind
+// walls and towers, the temple above the roofs. Torches burn on the gate's two towers at
+// (702, 418) and (846, 418), where the level lights its own.
+void farLayerPalestine(const Sink& sink) {
+  Canvas c(kBackdropW, kBackdropH);
+  cairo_t* cr = c.cr;
+  paintGradient(cr, linearGradient(0, 0, 0, kBackdropH * 0.62, {{0, kSkyTop}, {0.6, kSkyMid}, {1, hex(0xF2E6C8)}}));
+  glow(cr, c.w, c.h, 34, kSunGlow, [](cairo_t* m) {
+    cairo_arc(m, 1120, 160, 64, 0, 2 * kPi);
+    cairo_fill(m);
+  });
+  cairo_arc(cr, 1120, 160, 46, 0, 2 * kPi);
+  setColor(cr, kSun);
+  cairo_fill(cr);
+  ridge(cr, 400, {{2, 30, 1.9}, {5, 14, 0.6}, {11, 5, 2.4}}, kBackdropH);
+  setColor(cr, hex(0xB8A88C));
+  cairo_fill(cr);
+  ridge(cr, 440, {{3, 18, 0.3}, {7, 8, 1.5}}, kBackdropH);
+  setColor(cr, hex(0xA09068));
+  cairo_fill(cr);
+  ridge(cr, 474, {{4, 10, 2.2}, {9, 4, 0.7}}, kBackdropH);
+  setColor(cr, kHills);
+  cairo_fill(cr);
+  sink.save(c, "bg_far_palestine.png");
+}
+
+void middleLayerPalestine(const Sink& sink) {
+  Canvas c(kBackdropW, kBackdropH);
+  cairo_t* cr = c.cr;
+  const Wave hills{{2, 14, 0.8}, {5, 6, 0.1}};
+  ridge(cr, 500, hills, kBackdropH);
+  fillGradient(cr, linearGradient(0, 470, 0, 580, {{0, hex(0x9AA06A)}, {1, hex(0xB09A6A)}}));
+  // Jerusalem on its hill.
+  cairo_move_to(cr, 520, 520);
+  cairo_curve_to(cr, 600, 430, 940, 430, 1040, 520);
+  cairo_close_path(cr);
+  fillStroke(cr, hex(0xB4A070), kInk, 2);
+  const Masonry city{kCityLit, kCityShade, kJoint, kInk, 2};
+  for (int k = 0; k < 8; ++k) {  // flat-roofed houses behind the wall
+    const double x = 610 + k * 42, h = 26 + (k * 29 % 4) * 7;
+    cairo_rectangle(cr, x, 462 - h, 36, h);
+    fillStroke(cr, k % 2 ? kCityLit : kCityShade, kInk, 2);
+    cairo_rectangle(cr, x + 14, 462 - h + 8, 7, 8);
+    setColor(cr, kDoorDark);
+    cairo_fill(cr);
+  }
+  {  // The temple: a tall house of stone with two bronze pillars before its porch.
+    cairo_rectangle(cr, 820, 372, 90, 70);
+    fillGradientStroke(cr, linearGradient(820, 0, 910, 0, {{0, kCityLit}, {1, kCityShade}}), kInk, 2);
+    cairo_rectangle(cr, 800, 400, 36, 42);
+    fillStroke(cr, kCityLit, kInk, 2);
+    for (double x : {804.0, 828.0}) limb(cr, {x, 442}, {x, 404}, 5, kBronze, 1, kInk);
+    cairo_rectangle(cr, 812, 420, 12, 22);
+    setColor(cr, kDoorDark);
+    cairo_fill(cr);
+  }
+  wall(cr, 590, 970, 486, 34, city, 10);
+  for (double x : {590.0, 690.0, 834.0, 944.0}) wall(cr, x - 6, x + 30, 486, 60, city, 8);
+  cairo_rectangle(cr, 756, 456, 48, 30);  // the gate
+  fillStroke(cr, kDoorDark, kInk, 2);
+  for (double x : {702.0, 846.0}) {  // torch cups on the gate's towers
+    cairo_move_to(cr, x - 8, 418);
+    cairo_line_to(cr, x + 8, 418);
+    cairo_line_to(cr, x + 4, 426);
+    cairo_line_to(cr, x - 4, 426);
+    cairo_close_path(cr);
+    fillStroke(cr, kTorchCup, kInk, 1.5);
+  }
+  // Terraces and olive groves on the hills, a flock grazing.
+  Rng r(14);
+  for (int k = 0; k < 5; ++k) {
+    const double y = 520 + k * 11;
+    cairo_move_to(cr, 0, y);
+    for (int x = 0; x <= kBackdropW; x += 8) cairo_line_to(cr, x, y + wave(x, {{3, 4, 0.4 * k}, {7, 2, 1.1}}));
+    strokeColor(cr, hex(0x8E8058, 0.6), 2);
+  }
+  for (int k = 0; k < 40; ++k) {
+    const double x = r.range(0, kBackdropW), y = r.range(516, 566), s = r.range(9, 15);
+    if (x > 560 && x < 1000 && y < 530) continue;
+    wrapped(kBackdropW, [&](double o) {
+      Rng t(static_cast<uint64_t>(k) * 13 + 5);
+      limb(cr, {x + o, y}, {x + o, y - s}, 2.5, kOliveBark, 1, kInk);
+      leafBlobs(cr, t, {{x + o - s * 0.5, y - s, s * 0.55}, {x + o + s * 0.45, y - s * 1.05, s * 0.6}, {x + o, y - s * 1.4, s * 0.55}},
+                0.7, kOlive, kOliveLit, kInk, 1.2);
+    });
+  }
+  for (int k = 0; k < 9; ++k) {  // sheep
+    const double x = 160 + k * 26 + r.range(-8, 8), y = 560 + r.range(-5, 5);
+    ellipse(cr, x, y, 10, 6);
+    fillStroke(cr, kWool, kInk, 1.2);
+    ellipse(cr, x + 9, y - 2, 3.5, 3);
+    fillStroke(cr, kInk, kInk, 1);
+  }
+  ridge(cr, 574, {{2, 10, 1.1}, {5, 6, 0.2}, {9, 3, 2.0}}, kBackdropH);  // the near hills
+  fillGradient(cr, linearGradient(0, 560, 0, 660, {{0, kHills}, {1, kEarth}}));
+  cairo_rectangle(cr, 0, 640, kBackdropW, kBackdropH - 640);
+  fillGradient(cr, linearGradient(0, 640, 0, kBackdropH, {{0, kChasmTop}, {0.25, kChasm}, {1, kChasmDeep}}));
+  sink.save(c, "bg_mid_palestine.png");
+}
+
 // Near: red earth over limestone. Row 262.5 (350 of 1024) is the ground line.
 void nearLayer(const Sink& sink) {
   Canvas c(kBackdropW, kBackdropH);
@@ -612,6 +713,8 @@ void drawAll(const Sink& sink) {
   farLayer(sink);
   middleLayer(sink);
   nearLayer(sink);
+  farLayerPalestine(sink);
+  middleLayerPalestine(sink);
   EarthStyle earth{kEarth, kEarthShade, kEarthDark, kLime, kEarthShade, kLimeShade, kGrass, kGrass, kInk, 1301, {}};
   pitLip(sink, kNames.pitLeft(), false, earth);
   pitLip(sink, kNames.pitRight(), true, earth);
