@@ -198,7 +198,8 @@ void oliveTree(cairo_t* cr, Rng& rng, double x, double by, double h) {
   const Pt ends[] = {{x - h * 0.2, by - h * 0.68}, {x + h * 0.03, by - h * 0.8}, {x + h * 0.21, by - h * 0.65}};
   for (const Pt& e : ends) taperedLimb(cr, fork, e, h * 0.05, h * 0.02, kOliveBark, 2.5, kInk);
   std::vector<Blob> blobs;
-  for (int k = 0; k < 16; ++k) {
+  for (const Pt& e : ends) blobs.push_back({e.x, e.y - h * 0.02, h * 0.12});  // the crown hides the limbs' ends
+  for (int k = 0; k < 18; ++k) {
     const double a = rng.range(-kPi, 0), r = rng.range(0.05, 0.3) * h;
     blobs.push_back({x + std::cos(a) * r, by - h * 0.68 + std::sin(a) * r * 0.7, h * rng.range(0.09, 0.13)});
   }
