@@ -21,6 +21,14 @@ add_test(NAME level_lint.built_levels COMMAND orvanta_level_lint ${CMAKE_BINARY_
   ${level_picture_manifests})
 add_test(NAME level_lint.readings COMMAND orvanta_level_lint --readings ${PROJECT_SOURCE_DIR}/content)
 
+# Each level picture set's cache key names its theme's sources (a changed theme is drawn again).
+if(CMAKE_GENERATOR MATCHES "Ninja")
+  add_test(NAME level_pipeline.picture_cache_keys
+    COMMAND ${CMAKE_COMMAND} -DNINJA_FILE=${CMAKE_BINARY_DIR}/build.ninja
+      -DTHEMES_DIR=${PROJECT_SOURCE_DIR}/tools/art/themes "-DSETS=${level_picture_sets}"
+      -P ${CMAKE_CURRENT_LIST_DIR}/pipeline/picture_cache_key.cmake)
+endif()
+
 # A second build of the content does nothing: every generator step names its inputs and outputs.
 # It runs alone, as a build of an out-of-date tree would write files other tests read.
 if(CMAKE_GENERATOR MATCHES "Ninja")
