@@ -5,5 +5,6 @@ set(ORVANTA_BUILT_THEMES
   primal
   egypt
   phoenicia
+  india
 )
 include(${CMAKE_CURRENT_LIST_DIR}/art/CMakeLists.txt)
