@@ -387,10 +387,10 @@ void farLayer(const Sink& sink) {
   cairo_t* cr = c.cr;
   paintGradient(cr, linearGradient(0, 0, 0, kBackdropH * 0.66, {{0, kSkyTop}, {0.6, kSkyMid}, {1, kSkyHaze}}));
   glow(cr, c.w, c.h, 34, kSunGlow, [](cairo_t* m) {
-    cairo_arc(m, 300, 210, 70, 0, 2 * kPi);
+    cairo_arc(m, 770, 190, 70, 0, 2 * kPi);
     cairo_fill(m);
   });
-  cairo_arc(cr, 300, 210, 48, 0, 2 * kPi);
+  cairo_arc(cr, 770, 190, 48, 0, 2 * kPi);
   setColor(cr, kSun);
   cairo_fill(cr);
   const Wave far{{2, 34, 0.4}, {5, 16, 1.7}, {11, 6, 0.2}};

@@ -234,15 +234,16 @@ Weapon crossbow(double cocked) {
 }
 
 void curvedRoof(cairo_t* cr, double x0, double x1, double top, double eave, bool thatch) {
-  const double w = x1 - x0, lift = (eave - top) * 0.35;
+  const double w = x1 - x0, lift = (eave - top) * 0.2;
+  // The slopes sag (concave), steep under the ridge and flattening to eaves whose tips turn up.
   auto shape = [&] {
+    const double H = eave - top;
     cairo_move_to(cr, x0 - w * 0.02, eave - lift);
-    cairo_curve_to(cr, x0 + w * 0.08, eave, x0 + w * 0.16, eave - 2, x0 + w * 0.22, eave - (eave - top) * 0.25);
-    cairo_curve_to(cr, x0 + w * 0.3, top + (eave - top) * 0.2, x0 + w * 0.36, top, x0 + w * 0.42, top);
-    cairo_line_to(cr, x1 - w * 0.42, top);
-    cairo_curve_to(cr, x1 - w * 0.36, top, x1 - w * 0.3, top + (eave - top) * 0.2, x1 - w * 0.22,
-                   eave - (eave - top) * 0.25);
-    cairo_curve_to(cr, x1 - w * 0.16, eave - 2, x1 - w * 0.08, eave, x1 + w * 0.02, eave - lift);
+    cairo_curve_to(cr, x0 + w * 0.03, eave, x0 + w * 0.07, eave, x0 + w * 0.12, eave - H * 0.04);
+    cairo_curve_to(cr, x0 + w * 0.26, eave - H * 0.18, x0 + w * 0.36, top + H * 0.4, x0 + w * 0.4, top);
+    cairo_line_to(cr, x1 - w * 0.4, top);
+    cairo_curve_to(cr, x1 - w * 0.36, top + H * 0.4, x1 - w * 0.26, eave - H * 0.18, x1 - w * 0.12, eave - H * 0.04);
+    cairo_curve_to(cr, x1 - w * 0.07, eave, x1 - w * 0.03, eave, x1 + w * 0.02, eave - lift);
     cairo_curve_to(cr, x1 - w * 0.06, eave + 4, x0 + w * 0.06, eave + 4, x0 - w * 0.02, eave - lift);
     cairo_close_path(cr);
   };
