@@ -6,5 +6,6 @@ set(ORVANTA_BUILT_THEMES
   egypt
   phoenicia
   india
+  china
 )
 include(${CMAKE_CURRENT_LIST_DIR}/art/CMakeLists.txt)
