@@ -4,5 +4,6 @@
 set(ORVANTA_BUILT_THEMES
   primal
   egypt
+  persia
 )
 include(${CMAKE_CURRENT_LIST_DIR}/art/CMakeLists.txt)
