@@ -68,7 +68,7 @@ void enemies(const Sink& sink) {
     p.armB = 0.9 + 0.1 * std::sin(2 * kPi * i / 10), p.elbowB = 0.9;  // the shield held forward
     drawGarbedFigure(cr, 95, 240 - 3, u * 1.08, soldier, soldierGarb, p);
   });
-  const Costume guard = persianCostume(kGuardDress, immortalSpear(250));
+  const Costume guard = persianCostume(kGuardDress, immortalSpear(160));
   const Garb guardGarb = persianGarb(kSaffron, kSaffronShade, kPurple, kPurpleShade, kSaffron);
   t.drawSheet(sink, "spearman_persia", "idle", [&](cairo_t* cr, int i) {
     Pose p = poses::spearRest(i, 6);
@@ -76,7 +76,7 @@ void enemies(const Sink& sink) {
     drawGarbedFigure(cr, 80, 210 - 3, u, guard, shielded(guardGarb, u), p);
   });
   t.drawSheet(sink, "spearman_persia", "throw",
-              [&](cairo_t* cr, int i) { drawGarbedFigure(cr, 115, 210 - 3, u, guard, guardGarb, poses::spearThrow(i)); });
+              [&](cairo_t* cr, int i) { drawGarbedFigure(cr, 124, 210 - 3, u, guard, guardGarb, poses::spearThrow(i)); });
   t.drawSheet(sink, "spearman_persia", "spear", [](cairo_t* cr, int) {
     limb(cr, {16, 9}, {262, 9}, 5, kShaft, 1.5, kInk);
     bladeHead(cr, {262, 9}, {1, 0}, 30, 6, 9, 1.5, kIronLit, kInk);

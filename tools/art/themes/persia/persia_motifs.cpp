@@ -147,7 +147,7 @@ Garb persianGarb(Rgba cloth, Rgba clothShade, Rgba trousers, Rgba trousersShade,
 Weapon immortalSpear(double length) {
   return [length](cairo_t* cr, const Joints& j, Pt h, Pt d) {
     const double u = j.u, L = length * u;
-    const Pt butt{h.x - d.x * L * 0.42, h.y - d.y * L * 0.42}, tip{h.x + d.x * L * 0.58, h.y + d.y * L * 0.58};
+    const Pt butt{h.x - d.x * L * 0.53, h.y - d.y * L * 0.53}, tip{h.x + d.x * L * 0.47, h.y + d.y * L * 0.47};
     limb(cr, butt, tip, 5 * u, kShaft, 1.5 * u, j.ink);
     bladeHead(cr, tip, d, 26 * u, 6 * u, 8 * u, 1.5 * u, kIronLit, j.ink);
     cairo_arc(cr, butt.x, butt.y, 7 * u, 0, 2 * kPi);  // the golden pomegranate
@@ -392,8 +392,8 @@ void planeTree(cairo_t* cr, double x, double by, double h, uint64_t seed) {
     cairo_fill(cr);
   }
   std::vector<Blob> blobs;
-  for (int k = 0; k < 13; ++k)
-    blobs.push_back({x + r.range(-0.2, 0.2) * h, by - h * r.range(0.66, 0.86), h * r.range(0.08, 0.12)});
+  for (int k = 0; k < 16; ++k)
+    blobs.push_back({x + r.range(-0.22, 0.22) * h, by - h * r.range(0.62, 0.86), h * r.range(0.09, 0.12)});
   leafBlobs(cr, r, blobs, 0.75, kLeaf, kGrassLit, kInk, 3);
 }
 
