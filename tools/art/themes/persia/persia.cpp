@@ -366,13 +366,13 @@ void trees(const Sink& sink) {
     sink.save(c, kNames.treeId(1) + ".png");
   }
   {  // A pomegranate tree in fruit.
-    Canvas c(420, 560);
-    pomegranateTree(c.cr, 210, 556, 540, 77);
+    Canvas c(460, 700);
+    pomegranateTree(c.cr, 230, 696, 680, 77);
     sink.save(c, kNames.treeId(2) + ".png");
   }
   {  // A broad plane tree.
-    Canvas c(480, 720);
-    planeTree(c.cr, 240, 716, 690, 5);
+    Canvas c(520, 800);
+    planeTree(c.cr, 260, 796, 780, 5);
     sink.save(c, kNames.treeId(3) + ".png");
   }
 }

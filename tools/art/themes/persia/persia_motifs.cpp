@@ -364,15 +364,15 @@ void cypress(cairo_t* cr, double x, double by, double h, double w) {
 
 void pomegranateTree(cairo_t* cr, double x, double by, double h, uint64_t seed) {
   Rng r(seed);
-  limb(cr, {x, by}, {x - h * 0.02, by - h * 0.42}, h * 0.06, kBark, 3, kInk);
-  limb(cr, {x - h * 0.02, by - h * 0.4}, {x - h * 0.16, by - h * 0.62}, h * 0.035, kBark, 3, kInk);
-  limb(cr, {x - h * 0.01, by - h * 0.42}, {x + h * 0.15, by - h * 0.6}, h * 0.035, kBark, 3, kInk);
+  limb(cr, {x, by}, {x - h * 0.02, by - h * 0.32}, h * 0.06, kBark, 3, kInk);
+  limb(cr, {x - h * 0.02, by - h * 0.3}, {x - h * 0.16, by - h * 0.5}, h * 0.035, kBark, 3, kInk);
+  limb(cr, {x - h * 0.01, by - h * 0.32}, {x + h * 0.15, by - h * 0.5}, h * 0.035, kBark, 3, kInk);
   std::vector<Blob> blobs;
-  for (int k = 0; k < 9; ++k)
-    blobs.push_back({x + r.range(-0.2, 0.2) * h, by - h * r.range(0.6, 0.84), h * r.range(0.08, 0.12)});
+  for (int k = 0; k < 14; ++k)
+    blobs.push_back({x + r.range(-0.2, 0.2) * h, by - h * r.range(0.45, 0.8), h * r.range(0.08, 0.12)});
   leafBlobs(cr, r, blobs, 0.85, kLeaf, kLeafLit, kInk, 3);
-  for (int k = 0; k < 12; ++k) {  // ripe fruit and scarlet flowers
-    const double fx = x + r.range(-0.24, 0.24) * h, fy = by - h * r.range(0.56, 0.84);
+  for (int k = 0; k < 16; ++k) {  // ripe fruit and scarlet flowers
+    const double fx = x + r.range(-0.24, 0.24) * h, fy = by - h * r.range(0.42, 0.8);
     cairo_arc(cr, fx, fy, h * 0.022, 0, 2 * kPi);
     fillStroke(cr, k % 3 ? kPomegranate : kBlossom, kInk, 2);
     polygon(cr, {{fx - h * 0.008, fy - h * 0.02}, {fx, fy - h * 0.034}, {fx + h * 0.008, fy - h * 0.02}});
@@ -383,17 +383,17 @@ void pomegranateTree(cairo_t* cr, double x, double by, double h, uint64_t seed) 
 void planeTree(cairo_t* cr, double x, double by, double h, uint64_t seed) {
   Rng r(seed);
   // The pale mottled trunk, forking into boughs.
-  limb(cr, {x, by}, {x + h * 0.02, by - h * 0.45}, h * 0.09, kPlaneBark, 3, kInk);
-  limb(cr, {x + h * 0.02, by - h * 0.43}, {x - h * 0.2, by - h * 0.68}, h * 0.05, kPlaneBark, 3, kInk);
-  limb(cr, {x + h * 0.02, by - h * 0.43}, {x + h * 0.22, by - h * 0.7}, h * 0.05, kPlaneBark, 3, kInk);
+  limb(cr, {x, by}, {x + h * 0.02, by - h * 0.38}, h * 0.09, kPlaneBark, 3, kInk);
+  limb(cr, {x + h * 0.02, by - h * 0.36}, {x - h * 0.18, by - h * 0.6}, h * 0.05, kPlaneBark, 3, kInk);
+  limb(cr, {x + h * 0.02, by - h * 0.36}, {x + h * 0.2, by - h * 0.62}, h * 0.05, kPlaneBark, 3, kInk);
   for (int k = 0; k < 10; ++k) {
-    ellipse(cr, x + r.range(-0.03, 0.04) * h, by - h * r.range(0.05, 0.42), h * 0.018, h * 0.03);
+    ellipse(cr, x + r.range(-0.03, 0.04) * h, by - h * r.range(0.05, 0.36), h * 0.018, h * 0.03);
     setColor(cr, mix(kPlaneBark, kBarkDark, 0.45));
     cairo_fill(cr);
   }
   std::vector<Blob> blobs;
-  for (int k = 0; k < 16; ++k)
-    blobs.push_back({x + r.range(-0.22, 0.22) * h, by - h * r.range(0.62, 0.86), h * r.range(0.09, 0.12)});
+  for (int k = 0; k < 20; ++k)
+    blobs.push_back({x + r.range(-0.2, 0.2) * h, by - h * r.range(0.5, 0.88), h * r.range(0.09, 0.12)});
   leafBlobs(cr, r, blobs, 0.75, kLeaf, kGrassLit, kInk, 3);
 }
 
