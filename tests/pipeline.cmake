@@ -29,3 +29,14 @@ if(CMAKE_GENERATOR MATCHES "Ninja")
   set_tests_properties(level_pipeline.content_up_to_date PROPERTIES
     PASS_REGULAR_EXPRESSION "no work to do" RUN_SERIAL TRUE)
 endif()
+
+# Each level picture set is cached by every file of its theme and of the art kit it is drawn from.
+if(CMAKE_GENERATOR MATCHES "Ninja")
+  foreach(set ${level_picture_sets})
+    file(GLOB drawn_from ${PROJECT_SOURCE_DIR}/tools/art/kit/* ${PROJECT_SOURCE_DIR}/tools/art/themes/${set}/*.cpp
+      ${PROJECT_SOURCE_DIR}/tools/art/themes/${set}/*.h)
+    add_test(NAME level_pipeline.pictures_cached_by_their_sources.${set}
+      COMMAND ${CMAKE_COMMAND} -DNINJA=${CMAKE_MAKE_PROGRAM} -DBUILD=${CMAKE_BINARY_DIR} -DSET=${set}
+        "-DFILES=${drawn_from}" -P ${CMAKE_CURRENT_LIST_DIR}/pipeline/picture_cache_inputs.cmake)
+  endforeach()
+endif()
