@@ -348,7 +348,8 @@ void props(const Sink& sink) {
     strokeColor(cr, kJoint, 2);
     slopeOutline(cr, topX, topY, -14, false);  // the treads: a lighter band just under the surface
     strokeColor(cr, kStoneLit, 14);
-    cairo_set_dash(cr, (const double[]){3, 19}, 2, 0);
+    const double dash[] = {3, 19};
+    cairo_set_dash(cr, dash, 2, 0);
     slopeOutline(cr, topX, topY, -8, false);
     strokeColor(cr, kStoneShade, 14);
     cairo_set_dash(cr, nullptr, 0, 0);
