@@ -407,22 +407,11 @@ void buildings(const Sink& sink) {
     for (double x = 50; x < 600; x += 32) rosette(cr, {x, 75}, 10, kStoneLit, kStoneDark);
     cairo_rectangle(cr, 250, 170, 140, 290);
     fillStroke(cr, kDoorDark, kInk, 5);
-    for (int side : {-1, 1}) {  // the great bulls in relief, facing out of the gate
+    for (int side : {-1, 1}) {  // the winged bulls guarding the door, facing out of the gate
       cairo_save(cr);
-      cairo_translate(cr, 320 + side * 170, 0);
+      cairo_translate(cr, 320 + side * 78, 0);
       cairo_scale(cr, side, 1);
-      const double by = 440;
-      polygon(cr, {{-60, by}, {-60, by - 170}, {-20, by - 190}, {40, by - 190}, {70, by - 230}, {100, by - 200},
-                   {90, by - 150}, {60, by - 140}, {60, by}, {40, by}, {40, by - 90}, {-40, by - 90}, {-40, by}});
-      fillGradientStroke(cr, linearGradient(-60, 0, 100, 0, {{0, kStoneShade}, {1, kStoneLit}}), kInk, 3);
-      for (double y = by - 180; y < by - 100; y += 16) {  // the wing's feathers
-        cairo_move_to(cr, -50, y);
-        cairo_line_to(cr, 30, y - 10);
-      }
-      strokeColor(cr, kStoneShade, 3);
-      cairo_arc(cr, 86, by - 190, 4, 0, 2 * kPi);
-      setColor(cr, kInk);
-      cairo_fill(cr);
+      gateBull(cr, {0, 452}, 230, kStoneLit, kStoneShade);
       cairo_restore(cr);
     }
     wingedRing(cr, {320, 130}, 180);

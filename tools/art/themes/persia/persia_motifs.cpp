@@ -285,6 +285,66 @@ void bullColumn(cairo_t* cr, double cx, double by, double w, double h, Rgba lit,
   bullCapital(cr, {cx, shaftTop - w * 0.18}, w * 2.6, lit, shade);
 }
 
+void gateBull(cairo_t* cr, Pt feet, double s, Rgba lit, Rgba shade) {
+  const double rim = std::max(1.5, s * 0.012);
+  auto P = [&](double x, double y) { return Pt{feet.x + x * s, feet.y - y * s}; };
+  auto box = [&](double x0, double y0, double x1, double y1, Rgba fill) {
+    const Pt a = P(x0, y1);
+    cairo_rectangle(cr, a.x, a.y, (x1 - x0) * s, (y1 - y0) * s);
+    fillStroke(cr, fill, kInk, rim);
+  };
+  // The wing sweeping up and back over the body.
+  const Pt w0 = P(0.5, 0.66), w1 = P(0.3, 1.0), w2 = P(0.02, 1.02), w3 = P(0.04, 0.62);
+  cairo_move_to(cr, w0.x, w0.y);
+  cairo_curve_to(cr, w1.x, w1.y, w2.x, w2.y, w2.x, w2.y);
+  cairo_line_to(cr, w3.x, w3.y);
+  cairo_close_path(cr);
+  fillGradientStroke(cr, linearGradient(w2.x, 0, w0.x, 0, {{0, shade}, {1, lit}}), kInk, rim);
+  for (int k = 1; k < 6; ++k) {
+    const Pt a = P(0.04 + k * 0.005, 0.62 + k * 0.07), b = P(0.42 - k * 0.03, 0.7 + k * 0.05);
+    cairo_move_to(cr, a.x, a.y);
+    cairo_line_to(cr, b.x, b.y);
+  }
+  strokeColor(cr, shade, rim);
+  // Legs, the far pair darker; the body; the chest rising to the neck.
+  box(0.1, 0, 0.2, 0.45, shade);
+  box(0.5, 0, 0.6, 0.45, shade);
+  box(0.02, 0, 0.13, 0.45, mix(lit, shade, 0.35));
+  box(0.58, 0, 0.69, 0.45, mix(lit, shade, 0.35));
+  for (double x : {0.02, 0.1, 0.5, 0.58}) box(x, 0, x + 0.11, 0.04, kStoneDark);
+  const Pt b0 = P(0, 0.42), b1 = P(0, 0.68), b2 = P(0.56, 0.72), b3 = P(0.66, 0.9), b4 = P(0.8, 0.86), b5 = P(0.72, 0.4);
+  cairo_move_to(cr, b0.x, b0.y);
+  cairo_line_to(cr, b1.x, b1.y);
+  cairo_line_to(cr, b2.x, b2.y);
+  cairo_line_to(cr, b3.x, b3.y);
+  cairo_line_to(cr, b4.x, b4.y);
+  cairo_line_to(cr, b5.x, b5.y);
+  cairo_close_path(cr);
+  fillGradientStroke(cr, linearGradient(b0.x, 0, b4.x, 0, {{0, shade}, {1, lit}}), kInk, rim);
+  // The man's head: a long curled beard, the face, a tall crown with horns round it.
+  box(0.7, 0.68, 0.86, 0.86, kStoneDark);
+  for (int k = 0; k < 3; ++k) {
+    const Pt a = P(0.71, 0.72 + k * 0.045), b = P(0.85, 0.72 + k * 0.045);
+    cairo_move_to(cr, a.x, a.y);
+    cairo_line_to(cr, b.x, b.y);
+  }
+  strokeColor(cr, shade, rim);
+  const Pt h = P(0.79, 0.93);
+  ellipse(cr, h.x, h.y, 0.075 * s, 0.07 * s);
+  fillStroke(cr, lit, kInk, rim);
+  const Pt eye = P(0.82, 0.94);
+  cairo_arc(cr, eye.x, eye.y, rim * 1.2, 0, 2 * kPi);
+  setColor(cr, kInk);
+  cairo_fill(cr);
+  box(0.71, 0.98, 0.87, 1.12, lit);
+  for (double y : {1.02, 1.07}) {
+    const Pt a = P(0.71, y), b = P(0.87, y - 0.02);
+    cairo_move_to(cr, a.x, a.y);
+    cairo_line_to(cr, b.x, b.y);
+  }
+  strokeColor(cr, shade, rim);
+}
+
 void procession(cairo_t* cr, double x, double y, double w, double h, Rgba ground, Rgba figure) {
   cairo_rectangle(cr, x, y, w, h);
   setColor(cr, ground);

@@ -33,6 +33,9 @@ void rosette(cairo_t* cr, Pt c, double r, Rgba petal, Rgba heart);
 void bullCapital(cairo_t* cr, Pt at, double s, Rgba body, Rgba shade);
 // A slender fluted column on a bell base with a bull capital, from base line by up h.
 void bullColumn(cairo_t* cr, double cx, double by, double w, double h, Rgba lit, Rgba shade, Rgba ink, double rim);
+// A winged bull with a bearded man's head and a tall crown, as at the city's gates: facing right,
+// its hind hoof at `feet`, s tall.
+void gateBull(cairo_t* cr, Pt feet, double s, Rgba lit, Rgba shade);
 // A band of marching guards in relief inside (x, y, w, h), profiles to the right.
 void procession(cairo_t* cr, double x, double y, double w, double h, Rgba ground, Rgba figure);
 // The winged ring of the royal reliefs, centred on c, s wide.
