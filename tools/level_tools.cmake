@@ -7,5 +7,6 @@ set(ORVANTA_BUILT_THEMES
   phoenicia
   india
   china
+  persia
 )
 include(${CMAKE_CURRENT_LIST_DIR}/art/CMakeLists.txt)
