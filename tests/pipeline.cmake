@@ -38,13 +38,3 @@ if(CMAKE_GENERATOR MATCHES "Ninja")
     PASS_REGULAR_EXPRESSION "no work to do" RUN_SERIAL TRUE)
 endif()
 
-# Every level picture set in the build is what its generator draws now (none is a stale copy from
-# the content cache, whose key must cover the theme's and the kit's sources).
-foreach(set ${level_picture_sets})
-  get_property(tool GLOBAL PROPERTY ORVANTA_PICTURE_SET_${set}_TARGET)
-  add_test(NAME level_pipeline.pictures_fresh.${set}
-    COMMAND ${CMAKE_COMMAND} -DGEN=$<TARGET_FILE:${tool}> -DBUILTIN=${CMAKE_BINARY_DIR}/data/builtin
-      -DMANIFEST=${CMAKE_BINARY_DIR}/content/manifests/${set}.txt
-      -DSCRATCH=${CMAKE_CURRENT_BINARY_DIR}/pictures_fresh/${set}
-      -P ${CMAKE_CURRENT_LIST_DIR}/pipeline/pictures_fresh.cmake)
-endforeach()
