@@ -4,5 +4,7 @@
 set(ORVANTA_BUILT_THEMES
   primal
   egypt
+  mesopotamia
+  assyria
 )
 include(${CMAKE_CURRENT_LIST_DIR}/art/CMakeLists.txt)
