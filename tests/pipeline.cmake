@@ -21,6 +21,13 @@ add_test(NAME level_lint.built_levels COMMAND orvanta_level_lint ${CMAKE_BINARY_
   ${level_picture_manifests})
 add_test(NAME level_lint.readings COMMAND orvanta_level_lint --readings ${PROJECT_SOURCE_DIR}/content)
 
+# Every level picture set's cache key covers its theme's and the art kit's sources.
+if(CMAKE_GENERATOR MATCHES "Ninja")
+  add_test(NAME level_pipeline.picture_cache_keys
+    COMMAND ${CMAKE_COMMAND} -DNINJA=${CMAKE_BINARY_DIR}/build.ninja -DSRC=${PROJECT_SOURCE_DIR}
+      "-DSETS=${level_picture_sets}" -P ${CMAKE_CURRENT_LIST_DIR}/pipeline/picture_cache_keys.cmake)
+endif()
+
 # A second build of the content does nothing: every generator step names its inputs and outputs.
 # It runs alone, as a build of an out-of-date tree would write files other tests read.
 if(CMAKE_GENERATOR MATCHES "Ninja")
