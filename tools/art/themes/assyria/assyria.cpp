@@ -305,8 +305,8 @@ void buildings(const Sink& sink) {
     cairo_line_to(cr, 390, 458);
     cairo_close_path(cr);
     fillStroke(cr, kDoorDark, kInk, 4);
-    lamassu(cr, 150, 458, 230, true);  // facing out of the gate
-    lamassu(cr, 490, 458, 230, false);
+    lamassu(cr, 140, 458, 220, true);  // facing out of the gate
+    lamassu(cr, 500, 458, 220, false);
     sink.save(c, kNames.caveExit());
   }
 }
