@@ -494,6 +494,17 @@ void nearLayer(const Sink& sink) {
   sink.save(c, kNames.bgNear());
 }
 
+// Frame i of 9 of the middle layer's fire: a bronze censer on three legs on the far bank, 50 × 50.
+void censerFire(cairo_t* cr, int i) {
+  Rng r(700 + i);
+  for (double x : {16.0, 25.0, 34.0}) limb(cr, {x, 49}, {25, 34}, 2.5, kBronzeDark, 0.8, kInk);
+  flames(cr, r, 2 * kPi * i / 9, {25, 30}, 0.7, {hex(0xE0501E), hex(0xF59A2A), hex(0xFFE28A)});
+  cairo_move_to(cr, 10, 29);
+  cairo_curve_to(cr, 12, 40, 38, 40, 40, 29);
+  cairo_close_path(cr);
+  fillGradientStroke(cr, linearGradient(10, 0, 40, 0, {{0, kBronzeLit}, {1, kBronzeDark}}), kInk, 1.5);
+}
+
 void drawAll(const Sink& sink) {
   enemies(sink);
   props(sink);
@@ -504,6 +515,7 @@ void drawAll(const Sink& sink) {
   farLayer(sink);
   middleLayer(sink);
   nearLayer(sink);
+  sink.sheet(kNames.bgMidFire(), {9, 50, 50}, censerFire);
   EarthStyle earth{kSoil, kSoilShade, kSoilDark, kStone, kSoilDeep, kLimeShade, kGrass, kGrassDry, kInk, 5801, {}};
   pitLip(sink, kNames.pitLeft(), false, earth);
   pitLip(sink, kNames.pitRight(), true, earth);

@@ -507,6 +507,21 @@ void nearLayer(const Sink& sink) {
   sink.save(c, kNames.bgNear());
 }
 
+// Frame i of 9 of the middle layer's fire: a flame on a small mud-brick altar on the far bank, 50 × 50.
+void altarFire(cairo_t* cr, int i) {
+  Rng r(500 + i);
+  flames(cr, r, 2 * kPi * i / 9, {25, 28}, 0.7, {kFlameOuter, kFlameMid, kFlameCore});
+  cairo_rectangle(cr, 13, 28, 24, 20);
+  fillGradientStroke(cr, linearGradient(13, 0, 37, 0, {{0, kBrickLit}, {1, kBrickShade}}), kInk, 1.5);
+  for (double y : {34.0, 41.0}) {
+    cairo_move_to(cr, 13, y);
+    cairo_line_to(cr, 37, y);
+  }
+  strokeColor(cr, kJoint, 1);
+  cairo_rectangle(cr, 10, 25, 30, 4);
+  fillStroke(cr, kBaked, kInk, 1.2);
+}
+
 void drawAll(const Sink& sink) {
   enemies(sink);
   props(sink);
@@ -535,6 +550,7 @@ void drawAll(const Sink& sink) {
   farLayer(sink);
   middleLayer(sink);
   nearLayer(sink);
+  sink.sheet(kNames.bgMidFire(), {9, 50, 50}, altarFire);
   EarthStyle earth{kSilt, kSiltShade, kSiltDark, kBrick, kSiltDeep, kBrickShade, kSiltLit, kDryGrass, kInk, 5601, {}};
   pitLip(sink, kNames.pitLeft(), false, earth);
   pitLip(sink, kNames.pitRight(), true, earth);
