@@ -92,33 +92,53 @@ void brick(cairo_t* cr, double x, double by, double w, double h, double tilt, Rg
   cairo_restore(cr);
 }
 
-// The kudurru: a boundary stone of black stone with the gods' signs carved in bands.
-void boundaryStone(cairo_t* cr, double cx, double by, double w, double h) {
+// A stele of black basalt with a rounded top, like Hammurabi's: at the top the king stands before
+// the seated sun god, below it the laws in cuneiform.
+void lawStele(cairo_t* cr, double cx, double by, double w, double h) {
+  const Rgba carve = hex(0x8E867C), deep = hex(0x201C18);
   cairo_move_to(cr, cx - w / 2, by);
-  cairo_line_to(cr, cx - w * 0.44, by - h * 0.8);
-  cairo_curve_to(cr, cx - w * 0.4, by - h * 1.02, cx + w * 0.4, by - h * 1.02, cx + w * 0.44, by - h * 0.8);
+  cairo_line_to(cr, cx - w * 0.46, by - h * 0.8);
+  cairo_curve_to(cr, cx - w * 0.42, by - h * 1.02, cx + w * 0.42, by - h * 1.02, cx + w * 0.46, by - h * 0.8);
   cairo_line_to(cr, cx + w / 2, by);
   cairo_close_path(cr);
-  fillGradientStroke(cr, linearGradient(cx - w / 2, 0, cx + w / 2, 0, {{0, hex(0x6A625A)}, {0.5, hex(0x4A443E)},
-                                                                          {1, hex(0x2E2A26)}}),
+  fillGradientStroke(cr, linearGradient(cx - w / 2, 0, cx + w / 2, 0, {{0, hex(0x5A544E)}, {0.5, hex(0x3E3a36)},
+                                                                          {1, hex(0x26231F)}}),
                      kInk, 4);
-  star(cr, {cx - w * 0.2, by - h * 0.86}, w * 0.12, kGold);
-  crescent(cr, {cx + w * 0.18, by - h * 0.86}, w * 0.12, hex(0xD8D2C4));
-  for (double y : {0.7, 0.42}) {
-    cairo_move_to(cr, cx - w * 0.44, by - h * y);
-    cairo_line_to(cr, cx + w * 0.44, by - h * y);
-    strokeColor(cr, hex(0x201C18), 2.5);
-  }
-  Rng r(14);
-  cuneiform(cr, cx - w * 0.38, by - h * 0.4, w * 0.76, h * 0.36, r, hex(0xA8A096));
-  // A snake up the side and a spade-headed staff in the middle band.
-  cairo_move_to(cr, cx - w * 0.3, by - h * 0.45);
-  cairo_curve_to(cr, cx - w * 0.1, by - h * 0.5, cx - w * 0.35, by - h * 0.6, cx - w * 0.1, by - h * 0.66);
-  strokeColor(cr, hex(0xA8A096), 3);
-  limb(cr, {cx + w * 0.18, by - h * 0.45}, {cx + w * 0.18, by - h * 0.64}, 3, hex(0xA8A096), 0, kInk);
-  polygon(cr, {{cx + w * 0.12, by - h * 0.64}, {cx + w * 0.18, by - h * 0.69}, {cx + w * 0.24, by - h * 0.64}});
-  setColor(cr, hex(0xA8A096));
+  const double top = by - h * 0.95, band = by - h * 0.66;  // the relief's field
+  // The god on his throne at the right, rays at his shoulders, a rod and ring held out.
+  const double gx = cx + w * 0.18;
+  cairo_rectangle(cr, gx - w * 0.06, band - h * 0.1, w * 0.16, h * 0.1);
+  setColor(cr, carve);
   cairo_fill(cr);
+  polygon(cr, {{gx - w * 0.1, band - h * 0.1}, {gx + w * 0.1, band - h * 0.1}, {gx + w * 0.06, top + h * 0.1},
+               {gx - w * 0.08, top + h * 0.1}});
+  cairo_fill(cr);
+  ellipse(cr, gx - w * 0.01, top + h * 0.07, w * 0.07, h * 0.03);
+  cairo_fill(cr);
+  polygon(cr, {{gx - w * 0.08, top + h * 0.05}, {gx + w * 0.06, top + h * 0.05}, {gx, top + h * 0.005}});  // horned crown
+  cairo_fill(cr);
+  for (int k = 0; k < 3; ++k) {
+    cairo_move_to(cr, gx + w * 0.04, top + h * (0.11 + k * 0.02));
+    cairo_line_to(cr, gx + w * 0.14, top + h * (0.09 + k * 0.025));
+  }
+  strokeColor(cr, carve, 2);
+  limb(cr, {gx - w * 0.06, top + h * 0.16}, {gx - w * 0.16, top + h * 0.15}, 3, carve, 0, carve);
+  cairo_arc(cr, gx - w * 0.18, top + h * 0.15, w * 0.03, 0, 2 * kPi);
+  strokeColor(cr, carve, 2);
+  // The king standing at the left, one hand raised to his mouth in prayer.
+  const double kx = cx - w * 0.2;
+  ellipse(cr, kx, top + h * 0.09, w * 0.06, h * 0.025);
+  setColor(cr, carve);
+  cairo_fill(cr);
+  polygon(cr, {{kx - w * 0.08, top + h * 0.12}, {kx + w * 0.07, top + h * 0.12}, {kx + w * 0.09, band},
+               {kx - w * 0.1, band}});
+  cairo_fill(cr);
+  limb(cr, {kx + w * 0.04, top + h * 0.14}, {kx + w * 0.07, top + h * 0.1}, 3, carve, 0, carve);
+  cairo_move_to(cr, cx - w * 0.44, band + 3);
+  cairo_line_to(cr, cx + w * 0.44, band + 3);
+  strokeColor(cr, deep, 2.5);
+  Rng r(14);
+  cuneiform(cr, cx - w * 0.38, band + 10, w * 0.76, by - band - 18, r, carve);
 }
 
 void props(const Sink& sink) {
@@ -176,9 +196,9 @@ void props(const Sink& sink) {
     }
     sink.save(c, kNames.stoneId(k + 1) + ".png");
   }
-  {  // Totem: a boundary stone; 130 × 320.
+  {  // Totem: a stele of laws; 130 × 320.
     Canvas c(130, 320);
-    boundaryStone(c.cr, 65, 316, 110, 300);
+    lawStele(c.cr, 65, 316, 110, 300);
     sink.save(c, kNames.totem());
   }
   {  // Platform: baked bricks laid in bitumen; 256 × 48.

@@ -1,6 +1,6 @@
 // The Mesopotamia theme's own motifs: Sumerian dress (fleece skirts, shaven heads or long hair under
 // a band, a copper helmet), reeds with plumes and the arched reed house, cuneiform on clay, the
-// eight-pointed star and the crescent, the boundary stone and the blue-glazed gate of Babylon.
+// eight-pointed star and the crescent, and the blue-glazed gate of Babylon.
 #pragma once
 
 #include "tools/art/kit/costume_near_east.h"
