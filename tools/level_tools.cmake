@@ -8,5 +8,7 @@ set(ORVANTA_BUILT_THEMES
   india
   china
   persia
+  mesopotamia
+  assyria
 )
 include(${CMAKE_CURRENT_LIST_DIR}/art/CMakeLists.txt)
