@@ -6,6 +6,8 @@
 // chapter map to the shown scene (the loading veil lifted), with the window at 1280 x 720 and
 // resized to 3840 x 2160 (the X screen must be at least that large for the second).
 //
+// Last, the idle menu's share of one core at 1920 x 1080.
+//
 //   startup_bench [runs]      (default 7)
 // Before Xlib, whose macros (None, Status, ...) would break the game's headers.
 #include "tests/support/x_session.h"
@@ -20,6 +22,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -166,6 +169,56 @@ double timeToLevel(Display* dpy, const std::string& program, const std::string& 
   return ms;
 }
 
+// CPU seconds (user and system) the process has used so far, from /proc.
+double cpuSeconds(pid_t pid) {
+  FILE* f = std::fopen(("/proc/" + std::to_string(pid) + "/stat").c_str(), "r");
+  if (!f) return -1;
+  char buf[1024] = {};
+  const size_t n = std::fread(buf, 1, sizeof buf - 1, f);
+  std::fclose(f);
+  buf[n] = 0;
+  // Fields after the command's closing parenthesis: state is the 3rd, utime the 14th, stime the 15th.
+  const char* p = std::strrchr(buf, ')');
+  if (!p) return -1;
+  unsigned long utime = 0, stime = 0;
+  if (std::sscanf(p + 2, "%*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %lu %lu", &utime, &stime) != 2) return -1;
+  return double(utime + stime) / double(sysconf(_SC_CLK_TCK));
+}
+
+// The game's menu left alone at width x height: the share of one core it takes (CPU time per wall
+// second over `seconds`), or -1.
+double idleMenuShare(Display* dpy, const std::string& program, const std::string& home, int width, int height,
+                     int seconds) {
+  XSelectInput(dpy, DefaultRootWindow(dpy), SubstructureNotifyMask);
+  XSync(dpy, True);
+  const pid_t pid = launchProgram(program, home);
+  const auto start = Clock::now();
+  Window win = None;
+  while (Clock::now() - start < std::chrono::seconds(30)) {
+    while (XPending(dpy)) {
+      XEvent e;
+      XNextEvent(dpy, &e);
+      if (e.type == MapNotify && win == None) win = e.xmap.window;
+    }
+    if (win != None && showsPicture(dpy, win)) break;
+    usleep(20'000);
+  }
+  double share = -1;
+  if (win != None) {
+    XMoveResizeWindow(dpy, win, 0, 0, unsigned(width), unsigned(height));
+    XSync(dpy, False);
+    usleep(2'000'000);  // laid out again, the menu's opening animations over
+    const double c0 = cpuSeconds(pid);
+    const auto t0 = Clock::now();
+    usleep(useconds_t(seconds) * 1'000'000);
+    const double c1 = cpuSeconds(pid);
+    const double wall = std::chrono::duration<double>(Clock::now() - t0).count();
+    if (c0 >= 0 && c1 >= 0) share = (c1 - c0) / wall;
+  }
+  stopProgram(pid);
+  return share;
+}
+
 double median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
   return v.empty() ? -1 : v[v.size() / 2];
@@ -210,6 +263,10 @@ int main(int argc, char** argv) {
     }
     std::printf("click on level 1's node to its shown scene at %dx%d (median of %zu): %.0f ms\n", w, h,
                 levelMs.size(), median(levelMs));
+  }
+  if (screen->width >= 1920 && screen->height >= 1080) {
+    const double share = idleMenuShare(dpy, game, home, 1920, 1080, 5);
+    std::printf("idle menu at 1920x1080 (its glow pulsing): %.0f %% of one core\n", share * 100);
   }
   std::filesystem::remove_all(home);
   XCloseDisplay(dpy);

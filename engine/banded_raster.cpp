@@ -113,6 +113,7 @@ void FrameRaster::resize(int width, int height) {
   canvas_.reset();
   banded_.reset();
   list_.reset();
+  shown_.reset();
   if (width <= 0 || height <= 0) return;
   canvas_ = std::make_unique<CairoCanvas>(width, height);
   const int threads = wantedThreads_ > 0 ? wantedThreads_ : BandedRaster::threadsFor(width, height);
@@ -135,6 +136,29 @@ void FrameRaster::paint(uint32_t background, const std::function<void(Canvas&)>&
     list_->reset(canvas_->width(), canvas_->height());
   }
   canvas_->flush();
+}
+
+std::optional<Rect> FrameRaster::paintChanges(uint32_t background, const std::function<void(Canvas&)>& painter) {
+  if (!canvas_) return std::nullopt;
+  const int w = canvas_->width(), h = canvas_->height();
+  if (!next_) next_ = std::make_unique<DisplayList>(w, h);
+  next_->reset(w, h);
+  painter(*next_);
+  const std::optional<Rect> area = shown_ ? next_->changedArea(*shown_) : Rect{0, 0, double(w), double(h)};
+  if (area && !area->isEmpty()) {
+    canvas_->save();
+    canvas_->clipRect(*area, false);
+    Paint clear = Paint::fill(Color(background));
+    clear.blend = BlendMode::src;
+    canvas_->drawRect(*area, clear);
+    next_->replay(*canvas_);
+    canvas_->restore();
+    canvas_->flush();
+  }
+  std::swap(next_, shown_);
+  // The pictures and texts of the frame before go now, on this thread.
+  if (next_) next_->reset(w, h);
+  return area && !area->isEmpty() ? area : std::nullopt;
 }
 
 }  // namespace orvanta::engine

@@ -8,8 +8,11 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
+
+#include "engine/geometry.h"
 
 namespace orvanta::engine {
 
@@ -60,6 +63,10 @@ class FrameRaster {
   void resize(int width, int height);
   // Clears to `background` and paints; the pixels are then in canvas(), flushed.
   void paint(uint32_t background, const std::function<void(Canvas&)>& painter);
+  // As paint, but the frame is recorded first and drawn again only where it differs from the frame
+  // before (on one thread): nothing when it is the same, whole after a resize. The same pixels as
+  // paint gives. Returns the area drawn.
+  std::optional<Rect> paintChanges(uint32_t background, const std::function<void(Canvas&)>& painter);
   CairoCanvas* canvas() const { return canvas_.get(); }
   // The threads the last frame was drawn by.
   int threads() const { return banded_ ? banded_->threads() : 1; }
@@ -69,6 +76,8 @@ class FrameRaster {
   std::unique_ptr<CairoCanvas> canvas_;
   std::unique_ptr<DisplayList> list_;
   std::unique_ptr<BandedRaster> banded_;
+  // The frame being recorded and the one the canvas shows.
+  std::unique_ptr<DisplayList> next_, shown_;
 };
 
 }  // namespace orvanta::engine

@@ -28,6 +28,7 @@ struct LinearGradient {
   std::vector<Color> colors;
   std::vector<double> stops;  // empty: evenly spread
   TileMode tile = TileMode::clamp;
+  bool operator==(const LinearGradient&) const = default;
 };
 
 struct RadialGradient {
@@ -36,6 +37,7 @@ struct RadialGradient {
   std::vector<Color> colors;
   std::vector<double> stops;
   TileMode tile = TileMode::clamp;
+  bool operator==(const RadialGradient&) const = default;
 };
 
 using Shader = std::variant<std::monostate, LinearGradient, RadialGradient>;
@@ -51,6 +53,7 @@ struct Paint {
   bool antiAlias = true;
   double blurSigma = 0;  // Gaussian mask blur of the shape; 0: none
   Shader shader;         // replaces color (color's alpha still applies as opacity)
+  bool operator==(const Paint&) const = default;
 
   static Paint fill(Color c) {
     Paint p;
@@ -75,6 +78,7 @@ class Path {
   struct Cmd {
     Verb verb;
     Point p[3];
+    bool operator==(const Cmd&) const = default;
   };
   Path& moveTo(double x, double y);
   Path& lineTo(double x, double y);
@@ -91,6 +95,7 @@ class Path {
   const std::vector<Cmd>& cmds() const { return cmds_; }
   bool empty() const { return cmds_.empty(); }
   Rect bounds() const;
+  bool operator==(const Path&) const = default;
 
  private:
   std::vector<Cmd> cmds_;

@@ -44,6 +44,11 @@ class DisplayList : public Canvas {
   // Forgets the calls (and the pictures and texts they hold) for a new frame of this size.
   void reset(int width, int height);
   size_t size() const { return ops_.size(); }
+  // Where this frame's pixels can differ from those of the frame `before` recorded, in whole device
+  // pixels within the frame: nothing when both lists make the same calls; the whole frame when a
+  // difference cannot be bounded (another size, order of calls, transform, clip or layer, or a blend
+  // that reaches outside its shape); else the union of the differing drawings' bounds in both.
+  std::optional<Rect> changedArea(const DisplayList& before) const;
   // Makes the calls on `onto` in order (only reads the list: several threads may replay one list
   // at once, each onto its own canvas), and leaves its save count as it found it.
   void replay(Canvas& onto) const;
@@ -67,6 +72,10 @@ class DisplayList : public Canvas {
   };
   Op& push(Kind k);
   int keepPaint(const Paint& p);
+  bool sameCall(const Op& a, const DisplayList& other, const Op& b) const;
+  // A drawing call's reach in its own coordinates (strokes, blur, shadows and smoothing included).
+  Rect reach(const Op& op) const;
+  bool unboundedBlend() const;
 
   int width_, height_;
   int saveCount_ = 1;

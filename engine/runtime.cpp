@@ -95,6 +95,8 @@ struct Presenter {
   FrameRaster raster{1};
   int w = 0, h = 0;
   bool shown = false;
+  bool exposed = false;  // the window lost its picture: show the kept frame again
+  bool unchanged = false;  // the last frame was the same as the one before
   std::function<void()> onShown;      // once, after the first presented frame
   std::function<void()> onPresented;  // after every presented frame
 
@@ -113,11 +115,21 @@ struct Presenter {
   void frame() {
     CairoCanvas* canvas = raster.canvas();
     if (!canvas || !texture) return;
-    raster.paint(0xFF000000, [](Canvas& c) { stage().paint(c); });
-    SDL_UpdateTexture(texture, nullptr, canvas->data(), canvas->stride());
-    SDL_RenderClear(renderer);
-    SDL_RenderCopy(renderer, texture, nullptr, nullptr);
-    SDL_RenderPresent(renderer);
+    // Only what changed since the last frame is drawn and uploaded; a frame like the last is not
+    // shown again unless the window asks for its picture (uncovered).
+    const std::optional<Rect> area = raster.paintChanges(0xFF000000, [](Canvas& c) { stage().paint(c); });
+    if (area) {
+      const SDL_Rect rect{int(area->x), int(area->y), int(area->w), int(area->h)};
+      const uint8_t* first = canvas->data() + size_t(rect.y) * size_t(canvas->stride()) + size_t(rect.x) * 4;
+      SDL_UpdateTexture(texture, &rect, first, canvas->stride());
+    }
+    unchanged = !area;
+    if (area || exposed || !shown) {
+      exposed = false;
+      SDL_RenderClear(renderer);
+      SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+      SDL_RenderPresent(renderer);
+    }
     if (!shown) {
       shown = true;
       if (onShown) onShown();
@@ -310,6 +322,7 @@ bool EngineSession::handleEvent(const SDL_Event& ev) {
       } else if (ev.window.event == SDL_WINDOWEVENT_LEAVE) {
         stage().pointerLeave();
       } else if (ev.window.event == SDL_WINDOWEVENT_EXPOSED) {
+        d.presenter.exposed = true;
         loop().requestFrame();
       }
       break;
@@ -356,7 +369,8 @@ void EngineSession::tick() {
   // While workers read and decode for the app (a level loading), frames leave the UI thread at
   // least as long as the last one took, for the continuations that start the next reads: a
   // large window's frames would otherwise hold every step of the loading back by a frame.
-  Uint64 gap = freq * 8 / 1000;
+  // A frame that changed nothing waits for no screen refresh: pace the next like a 60 Hz screen.
+  Uint64 gap = freq * (d.presenter.unchanged ? 16 : 8) / 1000;
   if (loop().inFlightJobs() > 0) gap = std::max(gap, 2 * d.lastFrameCost);
   if (loop().wantsFrame() && now - d.lastFrame >= gap) {
     d.lastFrame = now;

@@ -13,6 +13,7 @@ struct TextShadow {
   Color color;
   Point offset;
   double blurRadius = 0;
+  bool operator==(const TextShadow&) const = default;
 };
 
 enum class TextAlign { left, center, right, justify };
@@ -26,6 +27,7 @@ struct TextStyle {
   double height = 0;       // line height as a multiple of the size; 0: the font's own
   Color color = Color(0xFFFFFFFF);
   std::vector<TextShadow> shadows;
+  bool operator==(const TextStyle&) const = default;
 };
 
 struct TextOptions {
@@ -33,6 +35,7 @@ struct TextOptions {
   TextAlign align = TextAlign::left;
   int maxLines = 0;      // 0: unlimited
   bool ellipsis = false; // "…" at the end of the last allowed line
+  bool operator==(const TextOptions&) const = default;
 };
 
 // Layouts share one font context: create and draw them on the UI thread only.

@@ -200,5 +200,37 @@ TEST(FrameRasterTest, ClearsAndPaintsTheSameFrameOnAnyThreadCount) {
   }
 }
 
+// A frame drawn again only where it differs from the one before gives the pixels of drawing it
+// whole, for each scene with a small glow that pulses and moves over it, within what drawing
+// through a clip may change (an antialiased edge under a turned transform that the area cuts: up
+// to 7 units in a channel; a blur or a text shadow: 1); a blend that reaches outside its shape
+// draws the whole frame; a frame like the last is not drawn at all.
+TEST(FrameRasterTest, OnlyWhatChangedIsDrawnAgainWithTheWholeFramesPixels) {
+  auto withGlow = [](const Scene& scene, double alpha, double x) -> Scene {
+    return [=](Canvas& c) {
+      scene(c);
+      Paint glow = Paint::fill(Color(0xFFFFE678).withOpacity(alpha));
+      glow.blurSigma = 3;
+      c.drawCircle({x, 60}, 9, glow);
+    };
+  };
+  for (const SceneCase& s : kScenes) {
+    SCOPED_TRACE(s.name);
+    FrameRaster raster(1);
+    raster.resize(kW, kH);
+    const Scene first = withGlow(s.paint, 0.4, 150);
+    for (int frame = 0; frame < 3; ++frame) raster.paintChanges(0xFF101010, first);
+    EXPECT_FALSE(raster.paintChanges(0xFF101010, first)) << "a frame like the last is not drawn";
+    for (double x : {152.0, 157.0}) {
+      const Scene next = withGlow(s.paint, x / 200, x);
+      const auto area = raster.paintChanges(0xFF101010, next);
+      ASSERT_TRUE(area);
+      if (std::string(s.name) == "clips, layers and blend modes") EXPECT_EQ(area->w * area->h, kW * kH);
+      else EXPECT_LT(area->w * area->h, kW * kH / 10.0) << "only the glow's surroundings";
+      EXPECT_LE(testing::worstDifference(*direct(next), *raster.canvas()), 7) << "glow at " << x;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace orvanta::engine
