@@ -42,9 +42,12 @@ class KeyScheduler {
     want = down;
     schedule(key, down, now);
   }
+  // A press held for holdSec from whenever it lands: the hand is late or early, the hold is kept,
+  // so a tap never shrinks to a press and release inside one frame.
   void tap(LogicalKey key, double now, double holdSec) {
-    schedule(key, true, now);
-    schedule(key, false, now + holdSec);
+    const double at = schedule(key, true, now);
+    queue_.push_back({at + holdSec, key, false});
+    last_[key] = at + holdSec;
     wanted_[key] = false;
   }
   bool pending(LogicalKey key) const {
@@ -71,13 +74,14 @@ class KeyScheduler {
     LogicalKey key;
     bool down;
   };
-  void schedule(LogicalKey key, bool down, double now) {
+  double schedule(LogicalKey key, bool down, double now) {
     double at = now + jitter_;
     if (jitter_ > 0) at += (random_.nextDouble() * 2 - 1) * jitter_;
     double& last = last_[key];
     at = std::max({at, now, last + 1e-6});
     last = at;
     queue_.push_back({at, key, down});
+    return at;
   }
 
   GameEngineState& g_;
@@ -296,6 +300,8 @@ class Planner {
     }
     const double take = nearSide + dir * 35 * s_ - dir * speed_ * t;
     const bool ready = !stone.falling && !stone.fallen;
+    // A jump on its way to the keys: keep running into it.
+    if (keys_.pending(LogicalKey::arrowUp)) return walk(dir);
     if (runUp_ || (cx_ - take) * dir > 10 * s_ || !ready) {
       // Back off to the start of the run-up (and wait there for a fallen platform to come back).
       const double start = take - dir * (60 * s_ + slop_);
@@ -518,6 +524,7 @@ class Planner {
       if ((cx_ + dir * slop_ - take) * dir >= 0) jumpNow();
       return;
     }
+    if (keys_.pending(LogicalKey::arrowUp)) return walk(dir);
     // On the ground before the pit: run up to the take-off, or wait for a fallen platform.
     if (runUp_ || (cx_ - take) * dir > 10 * s_ || !ready) {
       const double start = take - dir * (60 * s_ + slop_);
