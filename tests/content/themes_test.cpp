@@ -231,7 +231,7 @@ TEST_F(ThemePicturesTest, EveryLevelOfABuiltThemeFindsItsOwnPictures) {
       const engine::ImageRef& picture;
     } fields[] = {
         {"run", g.runSheet},           {"jump", g.jumpSheet},         {"fall", g.fallSheet},
-        {"stay", g.staySheet},         {"run away", g.runAwaySheet},  {"attack", g.attackSheet},
+        {"stay", g.staySheet},         {"run away", g.runAwaySheet},
         {"scroll", g.scrollImage},     {"amulet", g.amuletImage},     {"platform", g.platformImage},
         {"moor", g.moorImage},         {"totem", g.totemImage},       {"stone", g.stoneImage},
         {"slope", g.stone32Image},     {"cave start", g.caveStartImage}, {"cave exit", g.caveExitImage},
@@ -245,6 +245,11 @@ TEST_F(ThemePicturesTest, EveryLevelOfABuiltThemeFindsItsOwnPictures) {
         {"mammoth death", g.mammothDeathImage},
     };
     for (const auto& f : fields) EXPECT_TRUE(f.picture) << f.name;
+    // A hero without a weapon of his own strikes only once he holds the sword, and is then drawn as
+    // the sword-bearing hero: an attack sheet is asked only of a hero who can strike.
+    if (g.swordActive() || g.hasNativeAttack()) {
+      EXPECT_TRUE(g.attackSheet) << "attack";
+    }
     for (const std::string& key : texture_chains::plantParts(texture_chains::plantOf(g.plantTheme())))
       EXPECT_TRUE(fs::exists(kBuiltin / key)) << key;
     EXPECT_EQ(g.stone32File, std::optional<std::string>("stone32_" + plan.nearTheme + ".png"));

@@ -8,6 +8,7 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <memory>
 #include <optional>
@@ -19,6 +20,7 @@
 #include "app/screens/game_screen/model/game_engine_state.h"
 #include "app/screens/game_screen/sim/sim_host.h"
 #include "engine/assets.h"
+#include "engine/image.h"
 #include "tests/support/autoplayer.h"
 #include "tests/support/fixtures.h"
 
@@ -160,6 +162,81 @@ TEST_F(UnfinishableLevelTest, SaysWhereThePlayerGotStuck) {
       engine::loop().runUntilIdle();
     }
     game_bundle::resetForTests();
+  }
+}
+
+// The Persian cart's theme is not drawn yet: a small level of the built content with one cart
+// picture of its own, crossed by the automatic player over the cart's deck.
+class CartFixtureTest : public testing::LoopTest {
+ protected:
+  // The built content, with the cart's picture and catalogue entry added.
+  class WithCart : public engine::BuiltinAssets {
+   public:
+    using BuiltinAssets::BuiltinAssets;
+    std::map<std::string, engine::Bytes> extra;
+    engine::Task<engine::Bytes> load(std::string key) override {
+      if (auto it = extra.find(key); it != extra.end()) co_return it->second;
+      auto loading = BuiltinAssets::load(key);
+      co_return co_await loading;
+    }
+  };
+};
+
+TEST_F(CartFixtureTest, ThePlayerCrossesAPersianCart) {
+  auto catalog = JsonValue::parse(std::ifstream(kBuiltin / "assets" / "catalog" / "objects.json"));
+  catalog["carts"] = JsonValue::array({JsonValue::parse(
+      R"({"id": "cart_persian", "type": "cart", "props": {"zoom": 1, "frames": 1}, "textures": {"main": "cart_persian.png"}})")});
+  const std::string catalogText = catalog.dump();
+  // One frame of the size the deck outline is measured in.
+  const engine::Bytes cartPicture = engine::encodePng(*engine::solidImage(800, 420, engine::Color(0xFF8B5A2B), "cart"));
+  const struct {
+    const char* what;
+    const char* cart;
+  } cases[] = {
+      {"a cart shuttling across the way", R"({"id": "cart_persian", "x": 1500, "rangeStart": -300, "rangeEnd": 500, "speed": 70, "label": "Колесница"})"},
+      {"a parked cart", R"({"id": "cart_persian", "x": 1500, "label": "Колесница"})"},
+  };
+  const Hands hands[] = {{"exact", 0, 1}, {"sloppy", 100, 11}, {"sloppy", 100, 23}};
+  for (const auto& c : cases) {
+    for (const Hands& h : hands) {
+      SCOPED_TRACE(std::string(c.what) + ", " + h.name + " hands, seed " + std::to_string(h.seed));
+      auto assets = std::make_shared<WithCart>(kBuiltin.string());
+      assets->extra["assets/catalog/objects.json"] = engine::Bytes(catalogText.begin(), catalogText.end());
+      assets->extra["assets/images/cart_persian.png"] = cartPicture;
+      const std::string level =
+          R"({"theme": "egypt", "playerId": "player_egypt", "playerStartX": 160, "platforms": [{"x": -200, "y": 0, "w": 4400, "h": 200, "color": "7A5A34", "isGround": true}], "obstacles": [)" +
+          std::string(c.cart) +
+          R"(], "scrolls": [{"x": 2900, "id": "2-1"}], "flags": [{"id": "flag_finish_egypt", "x": 3200}, {"id": "flag_exam_egypt", "x": 3450}]})";
+      assets->extra["assets/levels/level2.json"] = engine::Bytes(level.begin(), level.end());
+      game_bundle::gameAssets = assets;
+      {
+        testing::TempHome home;
+        game_screen::SimHost host;
+        host.random = std::make_shared<engine::SeededRandom>(h.seed);
+        game_screen::ScopedSimHost scoped(std::move(host));
+        GameEngineState state(GameEngine{LevelInfo{2, "", LevelType::normal}, std::nullopt, 0});
+        state.layoutPass(engine::Size{1280, 720});
+        await(state.loadLevelJson());
+        if (!state.spritesReady) await(state.loadSprites());
+        ASSERT_TRUE(state.levelParsed);
+        const auto cart = std::find_if(state.obstacles.begin(), state.obstacles.end(),
+                                       [](const auto& o) { return o->type == ObstacleType::cart; });
+        ASSERT_NE(cart, state.obstacles.end());
+        // Sized from its picture, with a deck: too long to jump over, too high to walk onto.
+        ASSERT_FALSE((*cart)->hullRight.empty());
+        EXPECT_GT((*cart)->w, testing::runningJumpDistance(state));
+        testing::AutoplayOptions options;
+        options.jitterMs = h.jitterMs;
+        options.seed = h.seed;
+        options.timeLimitSec = 300;
+        options.advanceClock = [this](double ms) { advanceMs(ms); };
+        const auto r = testing::autoplay(state, options);
+        EXPECT_TRUE(r.finished) << r.report;
+        EXPECT_EQ(r.hits, 0) << r.report;
+        engine::loop().runUntilIdle();
+      }
+      game_bundle::resetForTests();
+    }
   }
 }
 

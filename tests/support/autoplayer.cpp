@@ -42,9 +42,12 @@ class KeyScheduler {
     want = down;
     schedule(key, down, now);
   }
+  // A press held for holdSec from whenever it lands: the hand is late or early, the hold is kept,
+  // so a tap never shrinks to a press and release inside one frame.
   void tap(LogicalKey key, double now, double holdSec) {
-    schedule(key, true, now);
-    schedule(key, false, now + holdSec);
+    const double at = schedule(key, true, now);
+    queue_.push_back({at + holdSec, key, false});
+    last_[key] = at + holdSec;
     wanted_[key] = false;
   }
   bool pending(LogicalKey key) const {
@@ -71,13 +74,14 @@ class KeyScheduler {
     LogicalKey key;
     bool down;
   };
-  void schedule(LogicalKey key, bool down, double now) {
+  double schedule(LogicalKey key, bool down, double now) {
     double at = now + jitter_;
     if (jitter_ > 0) at += (random_.nextDouble() * 2 - 1) * jitter_;
     double& last = last_[key];
     at = std::max({at, now, last + 1e-6});
     last = at;
     queue_.push_back({at, key, down});
+    return at;
   }
 
   GameEngineState& g_;
@@ -106,6 +110,7 @@ struct Pickup {
   double tolerance;  // how far from it still counts as there
   bool done;
   int attempts;
+  double reachFeetY = 0;  // the lowest feet (world y) from which a jump straight up takes it
 };
 
 class Planner {
@@ -136,13 +141,23 @@ class Planner {
     } else if (pickup) {
       tx = pickup->cx;
       target = pickup->what;
-      if (std::abs(tx - cx_) < pickup->tolerance) return reach(*pickup);
+      const GPlatform* via = climbFor(*pickup);
+      if (via && (onLiftOrStone(*via) || std::abs(tx - cx_) < 450 * s_)) {
+        target += " from the platform at x " + std::to_string(int(via->originX / s_));
+        climb(*pickup, *via);
+        return dodgeBoulders();
+      }
+      if (std::abs(tx - cx_) < pickup->tolerance) {
+        reach(*pickup);
+        return dodgeBoulders();
+      }
     } else {
       tx = std::max(gs::caveEndTriggerX(g_), g_.examX) + 60 * s_;
       target = g_.examOpen || g_.examFinished || g_.questions.empty() ? "exit" : "exam";
     }
     standingSince_.reset();
     moveToward(tx);
+    dodgeBoulders();
   }
 
  private:
@@ -158,11 +173,16 @@ class Planner {
 
   void refreshPickups() {
     if (pickups_.empty()) {
+      // A scroll is touched while the sprite's top is above it, an artefact while the sprite's top
+      // is within the pick-up radius of it.
+      const double h = g_.scaledSpriteH, rise = jumpHeight() - 8 * s_;
       for (const auto& sc : g_.scrolls)
-        pickups_.push_back({"scroll " + sc->id + " at x " + std::to_string(int(sc->x / s_)), sc->x, 28 * s_, false, 0});
+        pickups_.push_back({"scroll " + sc->id + " at x " + std::to_string(int(sc->x / s_)), sc->x, 28 * s_, false, 0,
+                            sc->y + h + rise});
       for (const auto& a : g_.artifacts)
         pickups_.push_back({"artefact " + a->label + " at x " + std::to_string(int(a->x / s_)),
-                            a->x + g_.scaledSpriteW / 2, 36 * s_, false, 0});
+                            a->x + g_.scaledSpriteW / 2, 36 * s_, false, 0,
+                            a->y + h + g_.scaledArtifactRadius + rise});
     }
     size_t i = 0;
     for (const auto& sc : g_.scrolls) pickups_[i++].done |= sc->collected;
@@ -186,10 +206,152 @@ class Planner {
     standingSince_ = now_ + 1.3;
   }
 
+  // ---- pickups up high: lifts and platforms ----
+
+  double jumpHeight() const {
+    return g_.scaledGravity > 0 ? g_.scaledJumpForce * g_.scaledJumpForce / (2 * g_.scaledGravity) : 0;
+  }
+  // Seconds from a take-off until the feet come down through `rise` above the take-off height.
+  double descentTime(double rise) const {
+    const double v = std::abs(g_.scaledJumpForce), gr = g_.scaledGravity;
+    if (gr <= 0 || v * v < 2 * gr * rise) return -1;
+    return (v + std::sqrt(v * v - 2 * gr * rise)) / gr;
+  }
+  double feetY() const { return g_.py + g_.scaledSpriteH; }
+  static double standTop(const GPlatform& p, double s) { return p.y + 5 * s; }
+  bool onLiftOrStone(const GPlatform& p) const { return g_.standingPlatform.get() == &p; }
+
+  // A pickup that no jump from the ground under it takes (too high, or over bog water where no
+  // jump starts): the lift or the platform under it that brings the feet high enough.
+  const GPlatform* climbFor(const Pickup& p) const {
+    const bool wet = g_.inMoorBody(p.cx);
+    if (!wet && g_.localGroundY(p.cx) <= p.reachFeetY) return nullptr;
+    const GPlatform* best = nullptr;
+    for (const auto& q : g_.platforms) {
+      if (q->isGround || q->kind == PlatformKind::moveH) continue;
+      if (p.cx < q->x + 10 * s_ || p.cx > q->x + q->w - 10 * s_) continue;
+      const double top = q->kind == PlatformKind::moveV ? std::min(q->rangeStart, q->rangeEnd) + 5 * s_
+                                                        : standTop(*q, s_);
+      if (top <= p.reachFeetY) best = q.get();
+    }
+    return best;
+  }
+
+  void climb(Pickup& p, const GPlatform& via) {
+    if (onLiftOrStone(via)) {
+      if (via.kind == PlatformKind::moveV) {
+        // Ride it up; the top of its run may already bring the pickup into reach.
+        release();
+        if (via.y <= std::min(via.rangeStart, via.rangeEnd) + 3 * s_) jumpFor(p);
+        return;
+      }
+      // On a stone (a falling one drops soon): straight to the spot, and up.
+      if (std::abs(p.cx - cx_) > 12 * s_ + slop_) {
+        const int dir = p.cx > cx_ ? 1 : -1;
+        walk(dir);
+        stopBeforeArrival(dir, p.cx);
+        return;
+      }
+      release();
+      jumpFor(p);
+      return;
+    }
+    if (!g_.onGround) return;  // in the air: the keys stay as they are
+    if (via.kind == PlatformKind::moveV) return boardLift(via);
+    boardStone(p, via);
+  }
+
+  // A jump straight up for the pickup; a few tries, then it counts as out of reach.
+  void jumpFor(Pickup& p) {
+    if (!g_.onGround || keys_.pending(LogicalKey::arrowUp) || now_ - lastJump_ < 1.2) return;
+    if (++p.attempts > 10) {
+      p.done = true;
+      unreachable.push_back(p.what);
+      return;
+    }
+    jumpNow();
+  }
+
+  // Under the lift's middle, jump on while it is low enough that the jump comes down on it.
+  void boardLift(const GPlatform& lift) {
+    const double mid = lift.x + lift.w / 2;
+    if (std::abs(mid - cx_) > 30 * s_) {
+      const int dir = mid > cx_ ? 1 : -1;
+      walk(dir);
+      stopBeforeArrival(dir, mid);
+      return;
+    }
+    release();
+    const double height = g_.localGroundY(cx_) - standTop(lift, s_);
+    const bool descending = lift.dir > 0;  // world y grows downwards
+    if (height < (descending ? 110 : 60) * s_) jumpNow();
+  }
+
+  // A platform that stands (or falls once stood on): a running jump onto it from the side the
+  // player is on, with room for the run-up.
+  void boardStone(Pickup& p, const GPlatform& stone) {
+    int dir = cx_ < stone.x + stone.w / 2 ? 1 : -1;
+    const double nearSide = dir > 0 ? stone.x : stone.x + stone.w;
+    const double t = descentTime(g_.localGroundY(nearSide - dir * 60 * s_) - standTop(stone, s_));
+    if (t < 0) {
+      p.done = true;
+      unreachable.push_back(p.what + " (its platform is too high)");
+      return;
+    }
+    const double take = nearSide + dir * 35 * s_ - dir * speed_ * t;
+    const bool ready = !stone.falling && !stone.fallen;
+    // A jump on its way to the keys: keep running into it.
+    if (keys_.pending(LogicalKey::arrowUp)) return walk(dir);
+    if (runUp_ || (cx_ - take) * dir > 10 * s_ || !ready) {
+      // Back off to the start of the run-up (and wait there for a fallen platform to come back).
+      const double start = take - dir * (60 * s_ + slop_);
+      runUp_ = (cx_ - start) * dir > 0;
+      if (runUp_) {
+        walk(-dir);
+        return;
+      }
+      release();
+      if (!ready) return;
+    }
+    walk(dir);
+    if ((cx_ + dir * slop_ - take) * dir >= 0 && !keys_.pending(LogicalKey::arrowUp)) {
+      if (++p.attempts > 10) {
+        p.done = true;
+        unreachable.push_back(p.what);
+        return;
+      }
+      jumpNow();
+    }
+  }
+
+  // ---- rolling boulders ----
+
+  // A ball rolling at the player: jump so that it passes under the top of the jump.
+  void dodgeBoulders() {
+    if (!g_.onGround || keys_.pending(LogicalKey::arrowUp)) return;
+    for (const auto& b : g_.rollingBoulders) {
+      if (!b->activated || b->vy > 0) continue;
+      const double ahead = b->x - cx_;
+      const double closing = -(b->dir * b->speed - g_.vx) * (ahead > 0 ? 1 : -1);
+      if (closing <= 0) continue;
+      const double t = std::abs(ahead) / closing - latency_;
+      // The feet are highest 0.58 s after a take-off and above the ball from 0.05 s to 1.1 s.
+      const double apex = std::abs(g_.scaledJumpForce) / g_.scaledGravity;
+      if (t > apex - 0.15 && t < apex + 0.1) {
+        const double landing = cx_ + walkDir_ * jump_;
+        for (const auto& o : g_.obstacles)
+          if (o->type == ObstacleType::pit && landing > o->x - 30 * s_ && landing < o->x + o->w + 30 * s_) release();
+        jumpNow();
+        return;
+      }
+    }
+  }
+
   // ---- walking with its hazards ----
 
   void moveToward(double tx) {
     const int dir = tx > cx_ ? 1 : -1;
+    if (auto cart = cartAhead(dir, tx)) return crossCart(*cart, dir);
     if (auto pit = pitAhead(dir, tx)) {
       if (!jumpable(*pit)) return ferry(*pit, dir);
       if (handleEnemies(dir, tx, pit->x + (dir > 0 ? 0 : pit->w))) return;
@@ -257,6 +419,124 @@ class Planner {
     if ((cx_ + dir * slop_ - take) * dir >= 0 && (cx_ - nearEdge) * dir < 0) jumpNow();
   }
 
+  // ---- carts ----
+
+  // Where a shuttling cart's left edge will be after `ahead` seconds.
+  static double cartXAfter(const GObstacle& c, double ahead) {
+    double x = c.x, dir = c.dir;
+    if (c.speed <= 0) return x;
+    const double lo = std::min(c.rangeStartX, c.rangeEndX), hi = std::max(c.rangeStartX, c.rangeEndX);
+    for (double t = 0; t < ahead; t += 1.0 / 120) {
+      x += dir * c.speed / 120;
+      if (x >= hi) x = hi, dir = -1;
+      if (x <= lo) x = lo, dir = 1;
+    }
+    return x;
+  }
+
+  // The nearest cart between the player and the target, or the one underfoot.
+  const GObstacle* cartAhead(int dir, double tx) const {
+    if (g_.standingCart) return g_.standingCart.get();
+    const GObstacle* best = nullptr;
+    double bestGap = 0;
+    for (const auto& o : g_.obstacles) {
+      if (o->type != ObstacleType::cart) continue;
+      const double lo = std::min({o->x, o->rangeStartX, o->rangeEndX}), hi = std::max({o->x, o->rangeStartX, o->rangeEndX}) + o->w;
+      const double nearSide = dir > 0 ? lo : hi, farSide = dir > 0 ? hi : lo;
+      if ((farSide - cx_) * dir < 0 || (tx - nearSide) * dir < 0) continue;  // behind, or past the target
+      const double gap = (nearSide - cx_) * dir;
+      if (gap > 450 * s_) continue;
+      if (!best || gap < bestGap) best = o.get(), bestGap = gap;
+    }
+    return best;
+  }
+
+  // Over a cart: a running jump onto its deck, timed on where the cart will be at the landing,
+  // along the deck, and a jump off its far end. A cart coming too close is walked away from.
+  void crossCart(const GObstacle& cart, int dir) {
+    if (g_.standingCart.get() == &cart) {
+      walk(dir);
+      const double farEnd = dir > 0 ? cart.x + cart.w : cart.x;
+      const double drift = cart.speed * cart.dir * latency_;
+      if ((cx_ + dir * slop_ + drift - (farEnd - dir * 50 * s_)) * dir >= 0) jumpNow();
+      return;
+    }
+    if (!g_.onGround) return;
+    const double deckRise = g_.localGroundY(cart.x + cart.w / 2) - std::min(cart.cartTopY(cart.x + cart.w * 0.3),
+                                                                              cart.cartTopY(cart.x + cart.w * 0.7));
+    const double t = descentTime(deckRise + 10 * s_);
+    if (t < 0) {
+      target += " (the cart at x " + std::to_string(int(cart.x / s_)) + " is too high to board)";
+      return release();
+    }
+    // Jumping now: where the player and the cart's deck will be at the landing.
+    const double landX = cx_ + dir * speed_ * (t + latency_);
+    const double cartX = cartXAfter(cart, t + latency_);
+    const bool onDeck = landX > cartX + 50 * s_ && landX < cartX + cart.w - 50 * s_;
+    const double nowNear = dir > 0 ? cart.x : cart.x + cart.w;
+    const double soonNear = dir > 0 ? cartXAfter(cart, 0.6 + latency_) : cartXAfter(cart, 0.6 + latency_) + cart.w;
+    const double gap = std::min((nowNear - cx_) * dir, (soonNear - cx_) * dir) - g_.scaledCollisionW / 2;
+    if (onDeck && gap > 10 * s_) {
+      walk(dir);
+      jumpNow();
+      return;
+    }
+    // One coming at the player is awaited at a distance; one parked or going away is followed.
+    const bool coming = cart.speed > 0 && cart.dir * dir < 0;
+    if (gap < (coming ? 90 * s_ + slop_ : 30 * s_)) return walk(-dir);
+    if (!coming || gap > 220 * s_) return walk(dir);
+    release();
+  }
+
+  // A pit too wide to jump without a raft: hop over the platforms that stand (or fall) over it,
+  // one running jump to the next, each landing a little way onto the next platform.
+  void hop(const GObstacle& pit, int dir, std::vector<const GPlatform*> stones) {
+    if (!g_.onGround) return;
+    std::sort(stones.begin(), stones.end(), [dir](const GPlatform* a, const GPlatform* b) { return a->x * dir < b->x * dir; });
+    const GPlatform* on = g_.standingPlatform.get();
+    size_t next = 0;
+    if (on) {
+      auto it = std::find(stones.begin(), stones.end(), on);
+      if (it != stones.end()) next = size_t(it - stones.begin()) + 1;
+    }
+    double land, landTop;
+    bool ready = true;
+    if (next < stones.size()) {
+      const GPlatform& to = *stones[next];
+      land = (dir > 0 ? to.x : to.x + to.w) + dir * 35 * s_;
+      landTop = standTop(to, s_);
+      ready = !to.falling && !to.fallen;
+    } else {
+      land = (dir > 0 ? openRight(pit) : openLeft(pit)) + dir * 45 * s_;
+      landTop = g_.localGroundY(land);
+    }
+    const double t = descentTime(feetY() - landTop);
+    if (t < 0) {
+      target += " (no way over the pit at x " + std::to_string(int(pit.x / s_)) + ")";
+      return release();
+    }
+    double take = land - dir * speed_ * t;
+    if (on && next > 0) {
+      // Never past the end of the platform underfoot.
+      const double end = dir > 0 ? on->x + on->w - 8 * s_ : on->x + 8 * s_;
+      if ((take - end) * dir > 0) take = end;
+      walk(dir);
+      if ((cx_ + dir * slop_ - take) * dir >= 0) jumpNow();
+      return;
+    }
+    if (keys_.pending(LogicalKey::arrowUp)) return walk(dir);
+    // On the ground before the pit: run up to the take-off, or wait for a fallen platform.
+    if (runUp_ || (cx_ - take) * dir > 10 * s_ || !ready) {
+      const double start = take - dir * (60 * s_ + slop_);
+      runUp_ = (cx_ - start) * dir > 0;
+      if (runUp_) return walk(-dir);
+      release();
+      if (!ready) return;
+    }
+    walk(dir);
+    if ((cx_ + dir * slop_ - take) * dir >= 0) jumpNow();
+  }
+
   // A pit too wide to jump: ride the shuttling platform over it.
   void ferry(const GObstacle& pit, int dir) {
     const GPlatform* raft = nullptr;
@@ -266,6 +546,12 @@ class Planner {
       if (hi > pit.x && lo < pit.x + pit.w) raft = p.get();
     }
     if (!raft) {
+      std::vector<const GPlatform*> stones;
+      for (const auto& p : g_.platforms)
+        if (!p->isGround && (p->kind == PlatformKind::static_ || p->kind == PlatformKind::falling) &&
+            p->x + p->w > pit.x && p->x < pit.x + pit.w)
+          stones.push_back(p.get());
+      if (!stones.empty()) return hop(pit, dir, stones);
       target += " (no way over the pit at x " + std::to_string(int(pit.x / s_)) + ")";
       return release();
     }
@@ -334,8 +620,13 @@ class Planner {
     }
     const bool armed = gs::canAttack(g_);
     if (!armed) {
-      // Stomp: jump at it from a running start.
-      if (bestGap < 110 * s_) jumpNow();
+      // Stomp: a running jump whose feet come down on the enemy's middle, where they are between
+      // its top and the depth a stomp still counts (tall enemies leave a short window).
+      const double h = best->baseH * s_;
+      const double t = descentTime(g_.localGroundY(cx_) - best->y - 0.2 * h);
+      if (t < 0) return false;
+      const double ecx = best->x + best->baseW * s_ / 2 + best->vx * (t + latency_);
+      if ((cx_ + dir * speed_ * (t + latency_) - ecx) * dir >= -8 * s_) jumpNow();
       return false;
     }
     if (bestGap > 80 * s_) {
@@ -469,6 +760,7 @@ class Planner {
   int walkDir_ = 0;
   std::vector<Pickup> pickups_;
   std::optional<double> standingSince_, blockedSince_, walkingOn_, waitingSince_;
+  bool runUp_ = false;
   double blockedX_ = 0, lastJump_ = -1;
 };
 

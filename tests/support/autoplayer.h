@@ -1,8 +1,8 @@
 // An automatic player that finishes a loaded level through the real world step, with key events
 // only: it collects every scroll and artefact, defeats the boss, answers the exam and walks into
-// the exit. A planner reads the level's geometry (pits, platforms, totems, enemies, projectiles)
-// and decides which keys to hold; a key scheduler can shift every press and release at random, as
-// a child's hands would.
+// the exit. A planner reads the level's geometry (pits, platforms, lifts, falling platforms, carts,
+// totems, rolling boulders, enemies, projectiles) and decides which keys to hold; a key scheduler
+// can shift every press and release at random, as a child's hands would.
 #pragma once
 
 #include <cstdint>
