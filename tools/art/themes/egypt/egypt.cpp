@@ -121,7 +121,7 @@ void enemies(const Sink& sink) {
     bladeHead(cr, {104, 6}, {1, 0}, 14, 4, 3, 1, kBronze, kInk);
     for (double y : {2.0, 10.0}) limb(cr, {6, y}, {20, 6}, 2, kBandRed, 0.6, kInk);
   });
-  const CanineLook jackal{kJackal, kJackalBack, kJackalBelly, kJackalSaddle, kMaw, kFang, kEye, kInk, 1.45};
+  const CanineLook jackal{kJackal, kJackalBack, kJackalBelly, kJackalSaddle, kMaw, kFang, kEye, kInk, 1.25};
   t.drawSheet(sink, "jackal_egypt", "main", [&](cairo_t* cr, int i) { canineFrame(cr, i, 8, jackal); });
 }
 
@@ -421,7 +421,8 @@ void middleLayer(const Sink& sink) {
   for (int k = 0; k < 16; ++k) {
     const double x = r.range(0, kBackdropW), h = r.range(70, 120);
     if (std::abs(x - 1120) < 160) continue;
-    wrapped(kBackdropW, [&](double o) { datePalm(cr, x + o, 464, h, r.range(-0.15, 0.15), false); });
+    const double lean = r.range(-0.15, 0.15);  // drawn once, so the copies across the seam agree
+    wrapped(kBackdropW, [&](double o) { datePalm(cr, x + o, 464, h, lean, false); });
   }
   cairo_rectangle(cr, 0, 470, kBackdropW, 60);  // the river
   fillGradient(cr, linearGradient(0, 470, 0, 530, {{0, kNileTop}, {1, kNile}}));
@@ -437,10 +438,9 @@ void middleLayer(const Sink& sink) {
   setColor(cr, kFields);
   cairo_fill(cr);
   for (int k = 0; k < 50; ++k) {  // papyrus along the near bank
-    const double x = r.range(0, kBackdropW), h = r.range(30, 60);
-    wrapped(kBackdropW, [&](double o) {
-      papyrusStalk(cr, {x + o, 540}, {x + o + r.range(-6, 6), 540 - h}, 2, kPapyrus, kPapyrusHead);
-    });
+    const double x = r.range(0, kBackdropW), h = r.range(30, 60), lean = r.range(-6, 6);
+    wrapped(kBackdropW,
+            [&](double o) { papyrusStalk(cr, {x + o, 540}, {x + o + lean, 540 - h}, 2, kPapyrus, kPapyrusHead); });
   }
   ridge(cr, 566, {{2, 10, 1.1}, {5, 6, 0.2}, {9, 3, 2.0}}, kBackdropH);  // then the desert's edge
   fillGradient(cr, linearGradient(0, 550, 0, 660, {{0, kFarDune}, {1, kSand}}));
