@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/art/bosses/sphinx.h"
 #include "tools/draw_kit.h"
 
 namespace orvanta::content_gen {
@@ -587,35 +588,15 @@ void mammoth(cairo_t* cr) {
   cairo_stroke(cr);
 }
 
-// Chapter 2: the pyramid under a watching eye.
-void pyramidGuardian(cairo_t* cr) {
-  polygon(cr, {{30, 98}, {80, 36}, {92, 98}});
+// Chapter 2: the sphinx lying before a pyramid, drawn by the level's own sphinx.
+void sphinxGuardian(cairo_t* cr) {
+  polygon(cr, {{18, 98}, {52, 44}, {70, 98}});
   ink(cr, hex(0xE0B860));
-  polygon(cr, {{92, 98}, {80, 36}, {130, 98}});
+  polygon(cr, {{70, 98}, {52, 44}, {98, 98}});
   ink(cr, hex(0xA07434));
-  // Courses of stone.
-  setColor(cr, hex(0x5A3A1C, 0.6));
-  cairo_set_line_width(cr, 1);
-  for (double y = 48; y < 98; y += 8) {
-    double t = (y - 36) / 62;
-    cairo_move_to(cr, 80 - 50 * t, y);
-    cairo_line_to(cr, 80 + 50 * t, y);
-  }
-  cairo_stroke(cr);
-  // The eye of the guardian.
-  cairo_move_to(cr, 62, 70);
-  cairo_curve_to(cr, 72, 58, 88, 58, 98, 70);
-  cairo_curve_to(cr, 88, 80, 72, 80, 62, 70);
-  cairo_close_path(cr);
-  ink(cr, hex(0xF8F0DC));
-  cairo_arc(cr, 80, 70, 5.5, 0, 2 * kPi);
-  ink(cr, hex(0x1E6EA8));
-  setColor(cr, hex(0x1E1208));
-  cairo_arc(cr, 80, 70, 2.2, 0, 2 * kPi);
-  cairo_fill(cr);
-  // Sun.
-  cairo_arc(cr, 122, 36, 10, 0, 2 * kPi);
+  cairo_arc(cr, 30, 34, 9, 0, 2 * kPi);
   ink(cr, hex(0xFFC838));
+  orvanta::art::sphinxResting(cr, 86, 100, 58);
 }
 
 // Chapter 3: the colossus, a crested bronze helmet.
@@ -724,7 +705,7 @@ void drawAll(const std::string& root) {
 
   const BossStyle bosses[] = {
       {hex(0xD8C090), hex(0x9A7848), mammoth},
-      {hex(0xE8C890), hex(0xB07840), pyramidGuardian},
+      {hex(0xE8C890), hex(0xB07840), sphinxGuardian},
       {hex(0xC8D4E0), hex(0x7088A0), helmet},
       {hex(0xD8A890), hex(0x8A4A38), horse},
   };

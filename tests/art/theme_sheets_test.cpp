@@ -10,6 +10,7 @@
 #include <set>
 #include <string>
 
+#include "tools/art/bosses/sphinx.h"
 #include "tools/art/kit/names.h"
 #include "tools/art/kit/theme.h"
 
@@ -85,6 +86,28 @@ TEST(ThemeSheets, EveryTextureOfADrawnActorHasARow) {
         EXPECT_TRUE(found) << t->name << ": " << a << "." << key << " (" << file << ") has no row";
       }
     }
+  }
+}
+
+// The sphinx's fire leaves from the last torch point, so the catalogue's list runs to the release
+// frame and each point lies on the cobra's mouth as that frame draws it.
+TEST(ThemeSheets, TheSphinxFireLeavesTheCobrasMouth) {
+  const nlohmann::json cat = catalogue();
+  const nlohmann::json* e = entry(cat, "boss_sphinx");
+  ASSERT_NE(e, nullptr);
+  const nlohmann::json& props = (*e)["props"];
+  EXPECT_TRUE(props.value("throwsFire", false));
+  EXPECT_FALSE(props.value("throwsAxe", true));
+  EXPECT_FALSE((*e)["textures"].contains("axe")) << "a thrown picture would replace the flame";
+  EXPECT_EQ(props.at("shotFrames").get<int>(), kSphinxShotFrames);
+  EXPECT_EQ(props.at("shotSpawnFrame").get<int>(), kSphinxSpawnFrame);
+  const nlohmann::json& torch = props.at("torchShot");
+  ASSERT_EQ(torch.size(), size_t(kSphinxSpawnFrame + 1));
+  for (int i = 0; i <= kSphinxSpawnFrame; ++i) {
+    SCOPED_TRACE("frame " + std::to_string(i));
+    const Pt want = sphinxTorch(i);
+    EXPECT_NEAR(torch[size_t(i)][0].get<double>(), want.x, 1.0);
+    EXPECT_NEAR(torch[size_t(i)][1].get<double>(), want.y, 1.0);
   }
 }
 

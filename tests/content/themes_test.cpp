@@ -115,6 +115,8 @@ const std::map<std::string, std::vector<std::pair<std::string, std::string>>>& s
       {"archer", {{"wait", "idleFrames"}, {"shoot", "shootFrames"}, {"arrow", ""}}},
       {"mammoth",
        {{"main", "walkFrames"}, {"run", "runFrames"}, {"shot", "shotFrames"}, {"death", "deathFrames"}, {"axe", ""}}},
+      // A fire thrower's fire is drawn as flame, so it has no thrown picture.
+      {"sphinx", {{"main", "walkFrames"}, {"run", "runFrames"}, {"shot", "shotFrames"}, {"death", "deathFrames"}}},
   };
   return table;
 }

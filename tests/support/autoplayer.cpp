@@ -134,6 +134,10 @@ class Planner {
 
     double tx;
     Pickup* pickup = nextPickup();
+    if (gs::bossAlive(g_) && g_.mammoth->throwsFire) {
+      target = "boss";
+      return fightFireThrower();
+    }
     if (gs::bossAlive(g_)) {
       tx = stepIn() ? insideSpot() : outsideSpot();
       target = "boss";
@@ -732,6 +736,57 @@ class Planner {
     if (m.state != MammothState::idle || !m.facingRight || m.idleTimer > 3) return false;
     const double bodyRight = insideSpot() + g_.scaledCollisionW / 2;
     return m.x > bodyRight + 30 * s_ + slop_;
+  }
+
+  // A fire thrower turns to the player before each throw and aims where the player stands when the
+  // fire leaves. The player keeps its strike's reach on the boss's near side, a stride clear of the
+  // body, and runs from the throw until no fire in the air would reach it.
+  void fightFireThrower() {
+    const GMammoth& m = *g_.mammoth;
+    const double bossCx = m.x + m.boxW() / 2;
+    const int away = cx_ < bossCx ? -1 : 1;
+    const bool throwing =
+        m.state == MammothState::throwing && !m.fireThrown && std::abs(bossCx - cx_) < 500 * s_;
+    if (throwing || fireThreat()) {
+      standingSince_.reset();
+      return walk(away);
+    }
+    const double w = g_.scaledSpriteW;
+    double tx = away < 0 ? m.x - w / 2 - 45 * s_ : m.x + m.boxW() + w / 2 + 45 * s_;
+    // Near the arena's end the strike spot lies outside it, where a strike does no harm: step in
+    // behind a boss walking away, clear of its body.
+    const double inside = away < 0 ? m.arenaLeft + 20 * s_ : m.arenaRight - 20 * s_;
+    const bool leaving = m.state == MammothState::idle && m.facingRight == (away < 0);
+    const double clearance = away < 0 ? m.x - (inside + 15 * s_) : inside - 15 * s_ - (m.x + m.boxW());
+    if ((inside - tx) * away < 0 && leaving && clearance > 15 * s_) tx = inside;
+    if (std::abs(tx - cx_) >= 12 * s_) return moveToward(tx);
+    release();
+    if (g_.facingRight != (away < 0)) return walk(-away);
+    const double reachNear = away < 0 ? g_.px + w : g_.px, reachFar = reachNear - away * 90 * s_;
+    const double lo = std::min(reachNear, reachFar), hi = std::max(reachNear, reachFar);
+    const bool inReach = m.x < hi - 10 * s_ && m.x + m.boxW() > lo + 10 * s_;
+    if (inReach && !g_.isAttacking && !keys_.pending(LogicalKey::space)) {
+      keys_.tap(LogicalKey::space, now_, 0.1);
+      if (!gs::playerInArena(g_)) ++outsideStrikes;
+    }
+  }
+
+  // A flying fire that would pass through the player's body, taken a step nearer to the fire than it
+  // stands (the hands answer late).
+  bool fireThreat() const {
+    const double ground = g_.localGroundY(cx_);
+    const double halfBox = 15 * s_ + 26 * s_;
+    for (const auto& f : g_.fires) {
+      if (f->burst > 0 || f->vx == 0) continue;
+      const double dir = f->vx > 0 ? 1 : -1;
+      const double x = cx_ - dir * (40 * s_ + slop_);
+      const double tau = (x - f->x) / f->vx;  // when it passes that point
+      if (tau * std::abs(f->vx) < -halfBox - 80 * s_ || tau > 2.5) continue;
+      const double t = std::max(0.0, tau);
+      const double y = f->y + f->vy * t + 0.5 * f->gravity * t * t;
+      if (y < ground && y > g_.py - 40 * s_) return true;
+    }
+    return false;
   }
 
   void fightBoss() {

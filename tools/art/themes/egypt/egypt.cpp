@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "tools/art/beasts/wolf.h"
+#include "tools/art/bosses/sphinx.h"
 #include "tools/art/kit/architecture.h"
 #include "tools/art/kit/figure.h"
 #include "tools/art/kit/landscape.h"
@@ -48,6 +49,21 @@ std::vector<SheetRow> sheetTable() {
       {"jackal_egypt", "main", kNames.enemy("jackal"), {8, 240, 140}, "frames", ""},
   };
   rows.insert(rows.end(), enemies.begin(), enemies.end());
+  // The default shooter, the picture set of an archer without one of its own.
+  const std::vector<SheetRow> nubian = {
+      {"archer_nubia", "wait", "enemy_archer_nubia_wait.png", {4, 200, 210}, "idleFrames", ""},
+      {"archer_nubia", "shoot", "enemy_archer_nubia_shoot.png", {13, 200, 210}, "shootFrames", ""},
+      {"archer_nubia", "arrow", "enemy_archer_nubia_arrow.png", {1, 120, 12}, "", ""},
+  };
+  rows.insert(rows.end(), nubian.begin(), nubian.end());
+  auto n = [](SheetSize s, int frames) { return SheetSize{frames, s.fw, s.fh}; };
+  const std::vector<SheetRow> sphinx = {
+      {"boss_sphinx", "main", "sphinx.png", n(kSphinxFrame, 10), "walkFrames", "hitFrame"},
+      {"boss_sphinx", "run", "sphinx_run.png", n(kSphinxFrame, 8), "runFrames", "hitFrame"},
+      {"boss_sphinx", "shot", "sphinx_shot.png", n(kSphinxFrame, kSphinxShotFrames), "shotFrames", "hitFrame"},
+      {"boss_sphinx", "death", "sphinx_death.png", n(kSphinxFrame, 15), "deathFrames", "hitFrame"},
+  };
+  rows.insert(rows.end(), sphinx.begin(), sphinx.end());
   return rows;
 }
 
@@ -59,6 +75,8 @@ const Linen kSpearLinen{.head = Headdress::band, .collar = false, .apron = kLine
                         .headband = kBandRed, .skin = kSkin, .skinBack = kSkinBack};
 const Linen kArcherLinen{.head = Headdress::band, .collar = false, .apron = kLeather, .belt = kBandRed,
                          .headband = kLinen, .skin = kSkinBack, .skinBack = mix(kSkinBack, kInk, 0.2)};
+const Linen kNubianLinen{.head = Headdress::band, .collar = false, .apron = kLeather, .belt = kBandRed,
+                         .headband = kBandRed, .skin = kNubianSkin, .skinBack = kNubianSkinBack};
 const SwordColors kKhopesh{kLeatherDark, kBronze, kBronzeLit};
 const SpearColors kBronzeSpear{kShaft, kBronze, kLeatherDark};
 
@@ -121,8 +139,64 @@ void enemies(const Sink& sink) {
     bladeHead(cr, {104, 6}, {1, 0}, 14, 4, 3, 1, kBronze, kInk);
     for (double y : {2.0, 10.0}) limb(cr, {6, y}, {20, 6}, 2, kBandRed, 0.6, kInk);
   });
-  const CanineLook jackal{kJackal, kJackalBack, kJackalBelly, kJackalSaddle, kMaw, kFang, kEye, kInk, 1.45};
+  const CanineLook jackal{kJackal, kJackalBack, kJackalBelly, kJackalSaddle, kMaw, kFang, kEye, kInk, 1.25};
   t.drawSheet(sink, "jackal_egypt", "main", [&](cairo_t* cr, int i) { canineFrame(cr, i, 8, jackal); });
+}
+
+// The Nubian archer: dark skin, a short kilt with a leather apron, an ostrich feather in the hair
+// band, and the long bow Nubia's archers were famed for.
+Weapon longBow(BowColors c, double draw) {
+  return [c, draw](cairo_t* cr, const Joints& j, Pt h, Pt) {
+    const double u = j.u, half = 76 * u, pull = (8 + 70 * draw) * u;
+    auto stave = [&] {
+      cairo_move_to(cr, h.x - 2 * u, h.y - half);
+      cairo_curve_to(cr, h.x + 10 * u, h.y - half * 0.75, h.x + 22 * u, h.y - half * 0.35, h.x + 22 * u, h.y);
+      cairo_curve_to(cr, h.x + 22 * u, h.y + half * 0.35, h.x + 10 * u, h.y + half * 0.75, h.x - 2 * u, h.y + half);
+    };
+    stave();
+    strokeColor(cr, j.ink, 7 * u);
+    stave();
+    strokeColor(cr, c.wood, 4 * u);
+    cairo_move_to(cr, h.x - 2 * u, h.y - half);
+    cairo_line_to(cr, h.x + 4 * u - pull, h.y);
+    cairo_line_to(cr, h.x - 2 * u, h.y + half);
+    strokeColor(cr, c.string, 1.2 * u);
+  };
+}
+
+Costume nubianCostume(double draw) {
+  Costume c = linenCostume(kNubianLinen, longBow({kBowWood, kString}, draw));
+  const auto band = c.headgear;
+  c.headgear = [band](cairo_t* cr, const Joints& j) {
+    band(cr, j);
+    const double u = j.u, r = j.headR;
+    const Pt root{-0.45 * r, -r + 1 * u}, tip{-0.95 * r, -r - 30 * u};
+    taperedCurve(cr, root, {root.x - 2 * u, root.y - 12 * u}, {tip.x + 4 * u, tip.y + 10 * u}, tip, 3 * u, 8 * u);
+    fillStroke(cr, kLinen, j.ink, 1.6 * u);
+    cairo_move_to(cr, root.x, root.y);
+    cairo_curve_to(cr, root.x - 2 * u, root.y - 12 * u, tip.x + 4 * u, tip.y + 10 * u, tip.x, tip.y);
+    strokeColor(cr, kLinenShade, 1.2 * u);
+  };
+  return c;
+}
+
+void nubianArcher(const Sink& sink) {
+  const Theme& t = theme();
+  const double u = 0.72;
+  t.drawSheet(sink, "archer_nubia", "wait", [&](cairo_t* cr, int i) {
+    Pose p = poses::shootBow(0, 13);
+    p.lift = -1 - std::sin(2 * kPi * i / 4), p.headTilt = 0.03 * std::sin(2 * kPi * i / 4);
+    drawFigure(cr, 90, 210 - 3, u, nubianCostume(0), p);
+  });
+  t.drawSheet(sink, "archer_nubia", "shoot", [&](cairo_t* cr, int i) {
+    const double t = i / 12.0, pull = t < 0.7 ? t / 0.7 : 1 - (t - 0.7) / 0.3;  // as the pose draws
+    drawFigure(cr, 90, 210 - 3, u, nubianCostume(pull), poses::shootBow(i, 13));
+  });
+  t.drawSheet(sink, "archer_nubia", "arrow", [](cairo_t* cr, int) {
+    limb(cr, {6, 6}, {104, 6}, 2.5, kShaft, 1, kInk);
+    bladeHead(cr, {104, 6}, {1, 0}, 14, 4, 3, 1, kBronze, kInk);
+    for (double y : {2.0, 10.0}) limb(cr, {6, y}, {20, 6}, 2, kLinen, 0.6, kInk);
+  });
 }
 
 const Sheet kPapyrusSheet{kLimeLit, kLime, kSandLit, kFibre, kInk};
@@ -421,7 +495,8 @@ void middleLayer(const Sink& sink) {
   for (int k = 0; k < 16; ++k) {
     const double x = r.range(0, kBackdropW), h = r.range(70, 120);
     if (std::abs(x - 1120) < 160) continue;
-    wrapped(kBackdropW, [&](double o) { datePalm(cr, x + o, 464, h, r.range(-0.15, 0.15), false); });
+    const double lean = r.range(-0.15, 0.15);  // drawn once, so the copies across the seam agree
+    wrapped(kBackdropW, [&](double o) { datePalm(cr, x + o, 464, h, lean, false); });
   }
   cairo_rectangle(cr, 0, 470, kBackdropW, 60);  // the river
   fillGradient(cr, linearGradient(0, 470, 0, 530, {{0, kNileTop}, {1, kNile}}));
@@ -437,10 +512,9 @@ void middleLayer(const Sink& sink) {
   setColor(cr, kFields);
   cairo_fill(cr);
   for (int k = 0; k < 50; ++k) {  // papyrus along the near bank
-    const double x = r.range(0, kBackdropW), h = r.range(30, 60);
-    wrapped(kBackdropW, [&](double o) {
-      papyrusStalk(cr, {x + o, 540}, {x + o + r.range(-6, 6), 540 - h}, 2, kPapyrus, kPapyrusHead);
-    });
+    const double x = r.range(0, kBackdropW), h = r.range(30, 60), lean = r.range(-6, 6);
+    wrapped(kBackdropW,
+            [&](double o) { papyrusStalk(cr, {x + o, 540}, {x + o + lean, 540 - h}, 2, kPapyrus, kPapyrusHead); });
   }
   ridge(cr, 566, {{2, 10, 1.1}, {5, 6, 0.2}, {9, 3, 2.0}}, kBackdropH);  // then the desert's edge
   fillGradient(cr, linearGradient(0, 550, 0, 660, {{0, kFarDune}, {1, kSand}}));
@@ -491,6 +565,8 @@ void nearLayer(const Sink& sink) {
 void drawAll(const Sink& sink) {
   heroes(sink);
   enemies(sink);
+  nubianArcher(sink);
+  sphinxPictures(theme(), sink);
   props(sink);
   trees(sink);
   buildings(sink);

@@ -9,6 +9,7 @@ namespace orvanta::art::egypt::palette {
 inline constexpr Rgba kInk = hex(0x2A1808), kNone = hex(0x000000, 0), kSwish = hex(0xFFF6DA, 0.55);
 // People.
 inline constexpr Rgba kSkin = hex(0xB8743F), kSkinBack = hex(0x94592C), kLips = hex(0x6E3418);
+inline constexpr Rgba kNubianSkin = hex(0x6B3F24), kNubianSkinBack = hex(0x4E2C18);
 inline constexpr Rgba kWig = hex(0x17110D), kWigShine = hex(0x3A3030);
 inline constexpr Rgba kLinen = hex(0xF4EEDC), kLinenShade = hex(0xD8CCB0), kPleat = hex(0xB9AC8E);
 inline constexpr Rgba kLapis = hex(0x2F5AA8), kTurquoise = hex(0x3FA39A), kGold = hex(0xE2B23C);
