@@ -1,6 +1,7 @@
-// orvanta_gen_fullscreen_pictures <font folder> <built-in folder> <manifest>: draws the chapter maps and time
-// scales the heads-up display opens full screen. Places and periods sit where the game's highlight
-// tables put them, so the gold pulses land on their names.
+// orvanta_gen_fullscreen_pictures <font folder> <built-in folder> <manifest>: draws the schematic chapter maps
+// and time scales the heads-up display opens full screen, for the chapters the atlas (tools/maps)
+// does not draw yet. Places and periods sit where the game's highlight tables put them, so the gold
+// pulses land on their names.
 #include <cairo.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 
 #include "app/screens/game_screen/fullscreen/fullscreen_image.h"
 #include "tools/draw_kit.h"
+#include "tools/maps/parchment.h"
 
 namespace orvanta::content_gen {
 namespace {
@@ -26,20 +28,14 @@ const Rgba kLand = hex(0xE2CC98);
 // Names shown beside the places and on the periods' cards.
 const std::map<std::string, std::string>& names() {
   static const std::map<std::string, std::string> kNames = {
-      {"egypt", "Египет"}, {"mesopotamia", "Месопотамия"}, {"babylon", "Вавилон"}, {"phoenicia", "Финикия"},
-      {"palestine", "Палестина"}, {"assyria", "Ассирия"}, {"persia", "Персия"}, {"india", "Индия"},
-      {"china", "Китай"}, {"crete", "Крит"}, {"mycenae", "Микены"}, {"troy", "Троя"}, {"olympus", "Олимп"},
-      {"ithaca", "Итака"}, {"dodona", "Додона"}, {"pylos", "Пилос"}, {"delphi", "Дельфы"}, {"athens", "Афины"},
+      {"athens", "Афины"},
       {"sparta", "Спарта"}, {"corinth", "Коринф"}, {"colonization", "Колонии"}, {"blackSea", "Понт Эвксинский"},
       {"persianWars", "Греко-персидские войны"}, {"xerxesRoute", "Поход Ксеркса"}, {"olympia", "Олимпия"},
       {"chaeronea", "Херонея"}, {"macedonia", "Македония"}, {"alexanderRoute", "Поход Александра"},
-      {"alexandria", "Александрия"}, {"rhodes", "Родос"}, {"rome", "Рим"}, {"sicily", "Сицилия"},
-      {"sardinia", "Сардиния"}, {"capua", "Капуя"}, {"tarentum", "Тарент"}, {"regium", "Регий"},
-      {"pompeii", "Помпеи"}, {"carthage", "Карфаген"}, {"hannibalRoute", "Поход Ганнибала"},
+      {"alexandria", "Александрия"}, {"rhodes", "Родос"}, {"rome", "Рим"}, {"pompeii", "Помпеи"}, {"carthage", "Карфаген"}, {"hannibalRoute", "Поход Ганнибала"},
       {"easternMediterranean", "Восточное Средиземноморье"}, {"empireExtent", "Границы империи"},
       {"jerusalem", "Иерусалим"}, {"londinium", "Лондиний"}, {"constantinople", "Константинополь"},
-      {"gothsRoute", "Путь готов"}, {"sumer", "Шумер"}, {"akkad", "Аккад"}, {"oldBabylon", "Вавилон"},
-      {"neoBabylon", "Вавилон"}, {"harappa", "Хараппа"}, {"minoan", "Минойский Крит"},
+      {"gothsRoute", "Путь готов"}, {"minoan", "Минойский Крит"},
       {"mycenaean", "Микенская Греция"}, {"darkAges", "Тёмные века"}, {"archaicPolis", "Архаика, полисы"},
       {"olympicGames", "Олимпийские игры"}, {"athenianDemocracy", "Афинская демократия"},
       {"classicalCulture", "Классическая культура"}, {"peloponnesian", "Пелопоннесская война"},
@@ -64,24 +60,6 @@ void text(cairo_t* cr, const std::string& s, double cx, double cy, double px, Rg
   st.px = px;
   st.weight = weight;
   fillText(cr, s, st, cx, cy, color);
-}
-
-// Aged paper: a warm gradient, a darker rim and a thin double frame.
-void parchment(Surface& s, uint64_t seed) {
-  cairo_t* cr = s.cr;
-  paintGradient(cr, radialGradient(s.w * 0.5, s.h * 0.45, 0, s.w * 0.5, s.h * 0.5, std::hypot(s.w, s.h) * 0.6,
-                                   {{0, hex(0xF2E2B8)}, {0.7, hex(0xE3CB94)}, {1, hex(0xB99560)}}));
-  Rng rng(seed);
-  for (int i = 0; i < 60; ++i) {
-    ellipse(cr, rng.range(0, s.w), rng.range(0, s.h), rng.range(8, 40), rng.range(6, 30));
-    setColor(cr, hex(0x8A6A3A, rng.range(0.02, 0.06)));
-    cairo_fill(cr);
-  }
-  const double m = std::min(s.w, s.h) * 0.02;
-  cairo_rectangle(cr, m, m, s.w - 2 * m, s.h - 2 * m);
-  strokeColor(cr, kInk, 3);
-  cairo_rectangle(cr, m * 1.6, m * 1.6, s.w - 3.2 * m, s.h - 3.2 * m);
-  strokeColor(cr, hex(0x4A3418, 0.5), 1.5);
 }
 
 // A map: sea over the paper, land around every place of the table, routes as dashed lines and
@@ -171,10 +149,7 @@ void drawAll(const std::string& out) {
     int w, h;
     const char* title;
   };
-  for (const Map& m : {Map{"2_map", 1500, 1000, "Древний Восток"}, Map{"2_map2", 894, 782, "Индия и Китай"},
-                       Map{"3_map_1", 1536, 1024, "Древнейшая Греция"},
-                       Map{"3_map_2", 1616, 973, "Греция и Восток"}, Map{"4_map_1", 1536, 1024, "Древняя Италия"},
-                       Map{"4_map_2", 1402, 1122, "Римская держава"}}) {
+  for (const Map& m : {Map{"3_map_2", 1616, 973, "Греция и Восток"}, Map{"4_map_2", 1402, 1122, "Римская держава"}}) {
     const KnownPicture* pic = game_screen::knownPicture(std::string("assets/images/") + m.name + ".png");
     Surface s(m.w, m.h);
     drawMap(s, *pic, m.title, uint64_t(m.w) * 31 + uint64_t(m.h));
@@ -187,8 +162,7 @@ void drawAll(const std::string& out) {
     const char* from;
     const char* to;
   };
-  for (const Time& t : {Time{"2_time", 1536, 576, "Лента времени Древнего Востока", "", ""},
-                        Time{"3_time", 1586, 992, "Лента времени Древней Греции", "III тыс. до н. э.", "I в. до н. э."},
+  for (const Time& t : {Time{"3_time", 1586, 992, "Лента времени Древней Греции", "III тыс. до н. э.", "I в. до н. э."},
                         Time{"4_time", 1586, 992, "Лента времени Древнего Рима", "VIII в. до н. э.", "V в. н. э."}}) {
     const KnownPicture* pic = game_screen::knownPicture(std::string("assets/images/") + t.name + ".png");
     Surface s(t.w, t.h);
