@@ -149,7 +149,7 @@ void drawAll(const std::string& out) {
     int w, h;
     const char* title;
   };
-  for (const Map& m : {Map{"3_map_2", 1616, 973, "Греция и Восток"}, Map{"4_map_2", 1402, 1122, "Римская держава"}}) {
+  for (const Map& m : {Map{"3_map_2", 1616, 973, "Греция и Восток"}}) {
     const KnownPicture* pic = game_screen::knownPicture(std::string("assets/images/") + m.name + ".png");
     Surface s(m.w, m.h);
     drawMap(s, *pic, m.title, uint64_t(m.w) * 31 + uint64_t(m.h));

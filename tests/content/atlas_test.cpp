@@ -130,9 +130,9 @@ nlohmann::json atlasData() {
 // The largest distance, in pixels of the picture, between a highlight and its real place. Some table
 // rows are fixed where no map with north up puts them all on their places: "babylon" and "assyria"
 // on the Ancient East map, "troy" and "olympus" on early Greece's, "regium" and "tarentum" on
-// Italy's; the lands sit closer.
+// Italy's, the start of Hannibal's route on the Roman world's; the lands sit closer.
 const std::map<std::string, double> kMapTolerancePx = {
-    {"2_map", 115}, {"2_map2", 40}, {"3_map_1", 145}, {"4_map_1", 70}};
+    {"2_map", 115}, {"2_map2", 40}, {"3_map_1", 145}, {"4_map_1", 70}, {"4_map_2", 100}};
 
 TEST(AtlasData, EveryHighlightOfEveryMapLiesOnItsRealPlace) {
   const nlohmann::json data = atlasData();
@@ -163,7 +163,7 @@ TEST(AtlasData, EveryHighlightOfEveryMapLiesOnItsRealPlace) {
             << item.dump() << " lies at " << at.x << ", " << at.y;
       }
   }
-  EXPECT_EQ(drawn, (std::set<std::string>{"2_map", "2_map2", "3_map_1", "4_map_1"}));
+  EXPECT_EQ(drawn, (std::set<std::string>{"2_map", "2_map2", "3_map_1", "4_map_1", "4_map_2"}));
 }
 
 const std::map<std::string, double> kTimeTolerancePx = {{"2_time", 100}};

@@ -87,7 +87,7 @@ struct Polyline {
 };
 std::vector<Polyline> readSegments(std::istream& in);
 // Joins pieces whose end is another's start (the dump cuts every shore at its tiles' edges) into
-// whole lines and rings; a piece is used once, so the result has as many points minus the joins.
+// whole lines and rings, each piece used once; an open line is never split.
 std::vector<Polyline> joinSegments(std::vector<Polyline> pieces);
 
 // The places of one map from the atlas data ("places": key → {"point": [lon, lat]} or

@@ -140,6 +140,33 @@ void drawMap(Surface& s, const json& m, const Geography& geo) {
   if (pathOf(cr, geo.rivers, p, s.w, s.h, false)) strokeColor(cr, kRiver, std::max(1.4, unit * 0.0022));
   cairo_new_path(cr);
 
+  // Routes (dashed, with an arrow at their end) and borders (dotted) along their real lines.
+  for (const auto& [key, j] : m.at("places").items()) {
+    const std::string style = j.value("style", "");
+    if (style.empty()) continue;
+    const json& line = j.at("line");
+    std::vector<Xy> pts;
+    for (const json& g : line) pts.push_back(p({g.at(0).get<double>(), g.at(1).get<double>()}));
+    cairo_move_to(cr, pts[0].x, pts[0].y);
+    for (const Xy& q : pts) cairo_line_to(cr, q.x, q.y);
+    const bool route = style == "route";
+    const double width = unit * (route ? 0.005 : 0.004);
+    const double dash[] = {route ? width * 3 : width * 0.1, width * 2};
+    cairo_set_dash(cr, dash, 2, 0);
+    strokeColor(cr, route ? hex(0x9A2A1A, 0.9) : hex(0x7A1E52, 0.8), width);
+    cairo_set_dash(cr, nullptr, 0, 0);
+    if (route && pts.size() >= 2) {
+      const Xy a = pts[pts.size() - 2], b = pts.back();
+      const double ang = std::atan2(b.y - a.y, b.x - a.x), len = width * 4;
+      cairo_move_to(cr, b.x, b.y);
+      cairo_line_to(cr, b.x - len * std::cos(ang - 0.45), b.y - len * std::sin(ang - 0.45));
+      cairo_line_to(cr, b.x - len * std::cos(ang + 0.45), b.y - len * std::sin(ang + 0.45));
+      cairo_close_path(cr);
+      setColor(cr, hex(0x9A2A1A, 0.9));
+      cairo_fill(cr);
+    }
+  }
+
   // Lands, seas and rivers named where the data puts them.
   const double px = std::clamp(unit * 0.03, 16.0, 32.0);
   for (const json& l : m.at("labels")) {
@@ -150,6 +177,10 @@ void drawMap(Surface& s, const json& m, const Geography& geo) {
       label(cr, l.at("text"), at.x, at.y, l.value("small", false) ? px * 0.7 : px, 700, kInk, angle, px * 0.12);
     else if (kind == "sea")
       label(cr, l.at("text"), at.x, at.y, px * (l.value("small", false) ? 0.58 : 0.72), 400, kSeaInk, angle, px * 0.08);
+    else if (kind == "route")
+      label(cr, l.at("text"), at.x, at.y, px * 0.6, 700, hex(0x9A2A1A), angle);
+    else if (kind == "border")
+      label(cr, l.at("text"), at.x, at.y, px * 0.6, 700, hex(0x7A1E52), angle);
     else
       label(cr, l.at("text"), at.x, at.y, px * 0.6, 700, kRiver, angle);
   }
