@@ -48,6 +48,7 @@ TEST(AtlasFit, RecoversTheProjectionOrKeepsItsParallelWithinTheBounds) {
 TEST(AtlasFit, DistanceToATownALineAndALand) {
   const Projection p{0, 1, 0, 1};  // x = lon, y = −lat
   const Shape town{Shape::Point, {{0, 0}}};
+  const Shape towns{Shape::Points, {{0, 0}, {10, 0}}};
   const Shape coast{Shape::Line, {{0, 0}, {10, 0}}};
   const Shape land{Shape::Area, {{0, 0}, {10, 0}, {10, 10}, {0, 10}}};
   struct Case {
@@ -55,7 +56,8 @@ TEST(AtlasFit, DistanceToATownALineAndALand) {
     Xy at;
     double distance;
   };
-  for (const Case& c : {Case{&town, {3, 4}, 5}, Case{&coast, {5, 3}, 3}, Case{&coast, {13, 4}, 5},
+  for (const Case& c : {Case{&town, {3, 4}, 5}, Case{&towns, {13, 4}, 5}, Case{&towns, {5, 3}, std::hypot(5, 3)},
+                        Case{&coast, {5, 3}, 3}, Case{&coast, {13, 4}, 5},
                         Case{&land, {5, -5}, 0}, Case{&land, {15, -5}, 5}, Case{&land, {5, 2}, 2}}) {
     SCOPED_TRACE(c.at.x);
     EXPECT_NEAR(nearestOnShape(p, *c.shape, c.at).distance, c.distance, 1e-9);
@@ -130,9 +132,10 @@ nlohmann::json atlasData() {
 // The largest distance, in pixels of the picture, between a highlight and its real place. Some table
 // rows are fixed where no map with north up puts them all on their places: "babylon" and "assyria"
 // on the Ancient East map, "troy" and "olympus" on early Greece's, "regium" and "tarentum" on
-// Italy's, the start of Hannibal's route on the Roman world's; the lands sit closer.
-const std::map<std::string, double> kMapTolerancePx = {
-    {"2_map", 115}, {"2_map2", 40}, {"3_map_1", 145}, {"4_map_1", 70}, {"4_map_2", 100}};
+// Italy's, the start of Hannibal's route on the Roman world's, colonies out at sea on Greece and the
+// East's; the lands sit closer.
+const std::map<std::string, double> kMapTolerancePx = {{"2_map", 115}, {"2_map2", 40}, {"3_map_1", 145},
+                                                       {"3_map_2", 125}, {"4_map_1", 70}, {"4_map_2", 100}};
 
 TEST(AtlasData, EveryHighlightOfEveryMapLiesOnItsRealPlace) {
   const nlohmann::json data = atlasData();
@@ -163,7 +166,7 @@ TEST(AtlasData, EveryHighlightOfEveryMapLiesOnItsRealPlace) {
             << item.dump() << " lies at " << at.x << ", " << at.y;
       }
   }
-  EXPECT_EQ(drawn, (std::set<std::string>{"2_map", "2_map2", "3_map_1", "4_map_1", "4_map_2"}));
+  EXPECT_EQ(drawn, (std::set<std::string>{"2_map", "2_map2", "3_map_1", "3_map_2", "4_map_1", "4_map_2"}));
 }
 
 const std::map<std::string, double> kTimeTolerancePx = {{"2_time", 100}};

@@ -81,7 +81,9 @@ Nearest nearestOnShape(const Projection& p, const Shape& shape, Xy at) {
   if (shape.kind == Shape::Area && pts.size() >= 3 && inside(pts, at)) return {0, at};
   Nearest best{std::hypot(pts[0].x - at.x, pts[0].y - at.y), pts[0]};
   const size_t n = pts.size();
-  const size_t segments = shape.kind == Shape::Point ? 0 : shape.kind == Shape::Line ? n - 1 : n;
+  for (const Xy& q : pts)
+    if (const double d = std::hypot(q.x - at.x, q.y - at.y); d < best.distance) best = {d, q};
+  const size_t segments = shape.kind == Shape::Line ? n - 1 : shape.kind == Shape::Area ? n : 0;
   for (size_t i = 0; i < segments; ++i) {
     const Xy c = nearestOnSegment(pts[i], pts[(i + 1) % n], at);
     const double d = std::hypot(c.x - at.x, c.y - at.y);
@@ -211,10 +213,11 @@ std::map<std::string, Place> placesOf(const nlohmann::json& map) {
     if (j.contains("point")) {
       place.shape = {Shape::Point, {lonLatOf(j.at("point"))}};
     } else {
-      const bool line = j.contains("line");
-      place.shape.kind = line ? Shape::Line : Shape::Area;
-      for (const auto& p : j.at(line ? "line" : "area")) place.shape.points.push_back(lonLatOf(p));
-      if (place.shape.points.size() < (line ? 2u : 3u)) throw std::runtime_error("\"" + key + "\" is too short");
+      const char* kind = j.contains("points") ? "points" : j.contains("line") ? "line" : "area";
+      place.shape.kind = j.contains("points") ? Shape::Points : j.contains("line") ? Shape::Line : Shape::Area;
+      for (const auto& p : j.at(kind)) place.shape.points.push_back(lonLatOf(p));
+      if (place.shape.points.size() < (place.shape.kind == Shape::Area ? 3u : 2u))
+        throw std::runtime_error("\"" + key + "\" is too short");
     }
     out[key] = std::move(place);
   }

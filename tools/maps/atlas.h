@@ -39,9 +39,10 @@ struct Anchor {
 // Throws when the anchors cannot fix a scale (fewer than two distinct longitudes or latitudes).
 Projection fitProjection(const std::vector<Anchor>& anchors, double minParallel, double maxParallel);
 
-// What a highlight key names: a town (one point), a coast or river (a line) or a land (an area).
+// What a highlight key names: a town (one point), several towns (each point lies on one of them),
+// a coast, river or route (a line) or a land (an area).
 struct Shape {
-  enum Kind { Point, Line, Area } kind = Point;
+  enum Kind { Point, Points, Line, Area } kind = Point;
   std::vector<LonLat> points;
 };
 
@@ -91,7 +92,7 @@ std::vector<Polyline> readSegments(std::istream& in);
 std::vector<Polyline> joinSegments(std::vector<Polyline> pieces);
 
 // The places of one map from the atlas data ("places": key → {"point": [lon, lat]} or
-// {"line"|"area": [[lon, lat]…]}).
+// {"points"|"line"|"area": [[lon, lat]…]}).
 std::map<std::string, Place> placesOf(const nlohmann::json& map);
 
 }  // namespace orvanta::atlas

@@ -150,10 +150,11 @@ void drawMap(Surface& s, const json& m, const Geography& geo) {
     cairo_move_to(cr, pts[0].x, pts[0].y);
     for (const Xy& q : pts) cairo_line_to(cr, q.x, q.y);
     const bool route = style == "route";
+    const Rgba ink = hex(uint32_t(std::stoul(j.value("colour", route ? "9A2A1A" : "7A1E52"), nullptr, 16)), 0.9);
     const double width = unit * (route ? 0.005 : 0.004);
     const double dash[] = {route ? width * 3 : width * 0.1, width * 2};
     cairo_set_dash(cr, dash, 2, 0);
-    strokeColor(cr, route ? hex(0x9A2A1A, 0.9) : hex(0x7A1E52, 0.8), width);
+    strokeColor(cr, ink, width);
     cairo_set_dash(cr, nullptr, 0, 0);
     if (route && pts.size() >= 2) {
       const Xy a = pts[pts.size() - 2], b = pts.back();
@@ -162,7 +163,7 @@ void drawMap(Surface& s, const json& m, const Geography& geo) {
       cairo_line_to(cr, b.x - len * std::cos(ang - 0.45), b.y - len * std::sin(ang - 0.45));
       cairo_line_to(cr, b.x - len * std::cos(ang + 0.45), b.y - len * std::sin(ang + 0.45));
       cairo_close_path(cr);
-      setColor(cr, hex(0x9A2A1A, 0.9));
+      setColor(cr, ink);
       cairo_fill(cr);
     }
   }
@@ -177,10 +178,9 @@ void drawMap(Surface& s, const json& m, const Geography& geo) {
       label(cr, l.at("text"), at.x, at.y, l.value("small", false) ? px * 0.7 : px, 700, kInk, angle, px * 0.12);
     else if (kind == "sea")
       label(cr, l.at("text"), at.x, at.y, px * (l.value("small", false) ? 0.58 : 0.72), 400, kSeaInk, angle, px * 0.08);
-    else if (kind == "route")
-      label(cr, l.at("text"), at.x, at.y, px * 0.6, 700, hex(0x9A2A1A), angle);
-    else if (kind == "border")
-      label(cr, l.at("text"), at.x, at.y, px * 0.6, 700, hex(0x7A1E52), angle);
+    else if (kind == "route" || kind == "border")
+      label(cr, l.at("text"), at.x, at.y, px * 0.6, 700,
+            hex(uint32_t(std::stoul(l.value("colour", kind == "route" ? "9A2A1A" : "7A1E52"), nullptr, 16))), angle);
     else
       label(cr, l.at("text"), at.x, at.y, px * 0.6, 700, kRiver, angle);
   }
