@@ -4,7 +4,7 @@ set -euo pipefail
 PKGS=(cmake ninja-build g++ pkg-config ccache
   libsdl2-dev libcairo2-dev libpango1.0-dev libmpg123-dev libcurl4-openssl-dev
   nlohmann-json3-dev libcpp-httplib-dev libgtest-dev libgmock-dev
-  fonts-comfortaa fonts-material-design-icons-iconfont lame festival festvox-ru sox
+  fonts-comfortaa fonts-material-design-icons-iconfont lame festival festvox-ru sox gmt gmt-gshhg-low
   xvfb xauth xdotool imagemagick openbox x11-utils ca-certificates clang-14 libclang-rt-14-dev)
 missing=()
 for p in "${PKGS[@]}"; do

@@ -1,6 +1,7 @@
-// orvanta_gen_fullscreen_pictures <font folder> <built-in folder> <manifest>: draws the chapter maps and time
-// scales the heads-up display opens full screen. Places and periods sit where the game's highlight
-// tables put them, so the gold pulses land on their names.
+// orvanta_gen_fullscreen_pictures <font folder> <built-in folder> <manifest>: draws the schematic time scales
+// of chapters 3 and 4 that the heads-up display opens full screen, until the atlas (tools/maps)
+// draws them. Periods sit where the game's highlight tables put them, so the gold pulses land on
+// their names.
 #include <cairo.h>
 
 #include <algorithm>
@@ -11,35 +12,19 @@
 
 #include "app/screens/game_screen/fullscreen/fullscreen_image.h"
 #include "tools/draw_kit.h"
+#include "tools/maps/parchment.h"
 
 namespace orvanta::content_gen {
 namespace {
 
 using game_screen::KnownPicture;
 
-constexpr double kPi = 3.14159265358979323846;
-
 const Rgba kInk = hex(0x4A3418);
-const Rgba kSea = hex(0x8FB3B0);
-const Rgba kLand = hex(0xE2CC98);
 
-// Names shown beside the places and on the periods' cards.
+// Names shown on the periods' cards.
 const std::map<std::string, std::string>& names() {
   static const std::map<std::string, std::string> kNames = {
-      {"egypt", "Египет"}, {"mesopotamia", "Месопотамия"}, {"babylon", "Вавилон"}, {"phoenicia", "Финикия"},
-      {"palestine", "Палестина"}, {"assyria", "Ассирия"}, {"persia", "Персия"}, {"india", "Индия"},
-      {"china", "Китай"}, {"crete", "Крит"}, {"mycenae", "Микены"}, {"troy", "Троя"}, {"olympus", "Олимп"},
-      {"ithaca", "Итака"}, {"dodona", "Додона"}, {"pylos", "Пилос"}, {"delphi", "Дельфы"}, {"athens", "Афины"},
-      {"sparta", "Спарта"}, {"corinth", "Коринф"}, {"colonization", "Колонии"}, {"blackSea", "Понт Эвксинский"},
-      {"persianWars", "Греко-персидские войны"}, {"xerxesRoute", "Поход Ксеркса"}, {"olympia", "Олимпия"},
-      {"chaeronea", "Херонея"}, {"macedonia", "Македония"}, {"alexanderRoute", "Поход Александра"},
-      {"alexandria", "Александрия"}, {"rhodes", "Родос"}, {"rome", "Рим"}, {"sicily", "Сицилия"},
-      {"sardinia", "Сардиния"}, {"capua", "Капуя"}, {"tarentum", "Тарент"}, {"regium", "Регий"},
-      {"pompeii", "Помпеи"}, {"carthage", "Карфаген"}, {"hannibalRoute", "Поход Ганнибала"},
-      {"easternMediterranean", "Восточное Средиземноморье"}, {"empireExtent", "Границы империи"},
-      {"jerusalem", "Иерусалим"}, {"londinium", "Лондиний"}, {"constantinople", "Константинополь"},
-      {"gothsRoute", "Путь готов"}, {"sumer", "Шумер"}, {"akkad", "Аккад"}, {"oldBabylon", "Вавилон"},
-      {"neoBabylon", "Вавилон"}, {"harappa", "Хараппа"}, {"minoan", "Минойский Крит"},
+      {"colonization", "Колонии"}, {"persianWars", "Греко-персидские войны"}, {"minoan", "Минойский Крит"},
       {"mycenaean", "Микенская Греция"}, {"darkAges", "Тёмные века"}, {"archaicPolis", "Архаика, полисы"},
       {"olympicGames", "Олимпийские игры"}, {"athenianDemocracy", "Афинская демократия"},
       {"classicalCulture", "Классическая культура"}, {"peloponnesian", "Пелопоннесская война"},
@@ -64,64 +49,6 @@ void text(cairo_t* cr, const std::string& s, double cx, double cy, double px, Rg
   st.px = px;
   st.weight = weight;
   fillText(cr, s, st, cx, cy, color);
-}
-
-// Aged paper: a warm gradient, a darker rim and a thin double frame.
-void parchment(Surface& s, uint64_t seed) {
-  cairo_t* cr = s.cr;
-  paintGradient(cr, radialGradient(s.w * 0.5, s.h * 0.45, 0, s.w * 0.5, s.h * 0.5, std::hypot(s.w, s.h) * 0.6,
-                                   {{0, hex(0xF2E2B8)}, {0.7, hex(0xE3CB94)}, {1, hex(0xB99560)}}));
-  Rng rng(seed);
-  for (int i = 0; i < 60; ++i) {
-    ellipse(cr, rng.range(0, s.w), rng.range(0, s.h), rng.range(8, 40), rng.range(6, 30));
-    setColor(cr, hex(0x8A6A3A, rng.range(0.02, 0.06)));
-    cairo_fill(cr);
-  }
-  const double m = std::min(s.w, s.h) * 0.02;
-  cairo_rectangle(cr, m, m, s.w - 2 * m, s.h - 2 * m);
-  strokeColor(cr, kInk, 3);
-  cairo_rectangle(cr, m * 1.6, m * 1.6, s.w - 3.2 * m, s.h - 3.2 * m);
-  strokeColor(cr, hex(0x4A3418, 0.5), 1.5);
-}
-
-// A map: sea over the paper, land around every place of the table, routes as dashed lines and
-// each place named beside its first point.
-void drawMap(Surface& s, const KnownPicture& pic, const std::string& title, uint64_t seed) {
-  cairo_t* cr = s.cr;
-  parchment(s, seed);
-  const double m = std::min(s.w, s.h) * 0.035;
-  cairo_rectangle(cr, m, m, s.w - 2 * m, s.h - 2 * m);
-  setColor(cr, Rgba{kSea.r, kSea.g, kSea.b, 0.55});
-  cairo_fill(cr);
-  Rng rng(seed + 1);
-  const double unit = std::min(s.w, s.h);
-  for (const auto& [key, points] : *pic.points)
-    for (const auto& p : points) {
-      ellipse(cr, p.x * s.w, p.y * s.h, unit * rng.range(0.07, 0.11), unit * rng.range(0.05, 0.09));
-      setColor(cr, kLand);
-      cairo_fill(cr);
-    }
-  for (const auto& [key, points] : *pic.points) {
-    if (points.size() < 2 || key.find("Route") == std::string::npos) continue;
-    cairo_move_to(cr, points[0].x * s.w, points[0].y * s.h);
-    for (const auto& p : points) cairo_line_to(cr, p.x * s.w, p.y * s.h);
-    const double dash[] = {12, 8};
-    cairo_set_dash(cr, dash, 2, 0);
-    strokeColor(cr, hex(0x9A2A1A, 0.8), 3);
-    cairo_set_dash(cr, nullptr, 0, 0);
-  }
-  const double px = std::clamp(unit * 0.026, 14.0, 30.0);
-  for (const auto& [key, points] : *pic.points) {
-    for (const auto& p : points) {
-      cairo_arc(cr, p.x * s.w, p.y * s.h, 4, 0, 2 * kPi);
-      setColor(cr, kInk);
-      cairo_fill(cr);
-    }
-    const auto& first = points.front();
-    // Names near the edge move inwards so they stay on the paper.
-    text(cr, nameOf(key), std::clamp(first.x * s.w, s.w * 0.14, s.w * 0.86), first.y * s.h - px * 1.1, px, kInk);
-  }
-  text(cr, title, s.w / 2, m + px * 1.6, px * 1.4, hex(0x3A2410));
 }
 
 // A time scale: a bar with its stretches and the periods' cards (or one labelled band each).
@@ -166,20 +93,6 @@ void drawTime(Surface& s, const KnownPicture& pic, const std::string& title, con
 
 void drawAll(const std::string& out) {
   const std::string dir = out + "/assets/images/";
-  struct Map {
-    const char* name;
-    int w, h;
-    const char* title;
-  };
-  for (const Map& m : {Map{"2_map", 1500, 1000, "Древний Восток"}, Map{"2_map2", 894, 782, "Индия и Китай"},
-                       Map{"3_map_1", 1536, 1024, "Древнейшая Греция"},
-                       Map{"3_map_2", 1616, 973, "Греция и Восток"}, Map{"4_map_1", 1536, 1024, "Древняя Италия"},
-                       Map{"4_map_2", 1402, 1122, "Римская держава"}}) {
-    const KnownPicture* pic = game_screen::knownPicture(std::string("assets/images/") + m.name + ".png");
-    Surface s(m.w, m.h);
-    drawMap(s, *pic, m.title, uint64_t(m.w) * 31 + uint64_t(m.h));
-    s.save(dir + m.name + ".png");
-  }
   struct Time {
     const char* name;
     int w, h;
@@ -187,8 +100,7 @@ void drawAll(const std::string& out) {
     const char* from;
     const char* to;
   };
-  for (const Time& t : {Time{"2_time", 1536, 576, "Лента времени Древнего Востока", "", ""},
-                        Time{"3_time", 1586, 992, "Лента времени Древней Греции", "III тыс. до н. э.", "I в. до н. э."},
+  for (const Time& t : {Time{"3_time", 1586, 992, "Лента времени Древней Греции", "III тыс. до н. э.", "I в. до н. э."},
                         Time{"4_time", 1586, 992, "Лента времени Древнего Рима", "VIII в. до н. э.", "V в. н. э."}}) {
     const KnownPicture* pic = game_screen::knownPicture(std::string("assets/images/") + t.name + ".png");
     Surface s(t.w, t.h);
