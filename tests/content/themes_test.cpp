@@ -249,8 +249,16 @@ TEST_F(ThemePicturesTest, EveryLevelOfABuiltThemeFindsItsOwnPictures) {
     for (const auto& f : fields) EXPECT_TRUE(f.picture) << f.name;
     // A hero without a weapon of his own strikes only once he holds the sword, and is then drawn as
     // the sword-bearing hero: an attack sheet is asked only of a hero who can strike.
-    if (g.swordActive() || g.hasNativeAttack()) {
+    if (g.hasNativeAttack()) {
       EXPECT_TRUE(g.attackSheet) << "attack";
+    } else if (g.swordActive() || g.spearActive()) {
+      // Armed, the hero is drawn as the armed hero of the catalogue, whose attack sheet is drawn.
+      const std::string armed = g.spearActive() ? "player_rome_spear" : "player_egypt_sword";
+      auto it = g.catalog.find(armed);
+      ASSERT_NE(it, g.catalog.end()) << armed;
+      auto attack = it->second.textures().find("attack");
+      ASSERT_TRUE(attack != it->second.textures().end() && attack->is_string()) << armed << " attack";
+      EXPECT_TRUE(fs::exists(kBuiltin / (kImages + attack->get<std::string>()))) << armed << " attack";
     }
     for (const std::string& key : texture_chains::plantParts(texture_chains::plantOf(g.plantTheme())))
       EXPECT_TRUE(fs::exists(kBuiltin / key)) << key;
