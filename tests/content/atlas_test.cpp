@@ -129,13 +129,14 @@ nlohmann::json atlasData() {
   return nlohmann::json::parse(in);
 }
 
-// The largest distance, in pixels of the picture, between a highlight and its real place. Some table
-// rows are fixed where no map with north up puts them all on their places: "babylon" and "assyria"
-// on the Ancient East map, "troy" and "olympus" on early Greece's, "regium" and "tarentum" on
-// Italy's, the start of Hannibal's route on the Roman world's, colonies out at sea on Greece and the
-// East's; the lands sit closer.
-const std::map<std::string, double> kMapTolerancePx = {{"2_map", 115}, {"2_map2", 40}, {"3_map_1", 145},
-                                                       {"3_map_2", 125}, {"4_map_1", 70}, {"4_map_2", 100}};
+// The largest distance, in pixels of the picture, between a highlight and its real place. Rows
+// listed as "given" in the atlas data are fixed where no map with north up puts them all on their
+// places: "babylon" and "assyria" on the Ancient East map, "troy" and "delphi" on early Greece's,
+// "capua", "regium" and "tarentum" on Italy's, Hannibal's route on the Roman world's. Every other
+// row lies on its place.
+const std::map<std::string, double> kMapTolerancePx = {{"2_map", 113}, {"2_map2", 1}, {"3_map_1", 120},
+                                                       {"3_map_2", 1}, {"4_map_1", 58}, {"4_map_2", 43}};
+const double kPlacedRowTolerancePx = 1;
 
 TEST(AtlasData, EveryHighlightOfEveryMapLiesOnItsRealPlace) {
   const nlohmann::json data = atlasData();
@@ -153,10 +154,13 @@ TEST(AtlasData, EveryHighlightOfEveryMapLiesOnItsRealPlace) {
       for (const auto& pt : points) highlights[key].push_back({pt.x * w, pt.y * h});
     const std::map<std::string, Place> places = placesOf(m);
     for (const auto& [key, row] : highlights) EXPECT_TRUE(places.count(key)) << key << " has no real place";
-    const MapFit fit = fitMap(places, highlights);
+    const Frame frame = frameOf(m);
+    const MapFit fit = fitMap(places, highlights, &frame);
+    const std::set<std::string>& given = frame.given;
     ASSERT_TRUE(kMapTolerancePx.count(set));
     for (const auto& [key, errors] : fit.errors)
-      for (double e : errors) EXPECT_LE(e, kMapTolerancePx.at(set)) << key;
+      for (double e : errors) EXPECT_LE(e, given.count(key) ? kMapTolerancePx.at(set) : kPlacedRowTolerancePx) << key;
+    EXPECT_LE(fit.maxError, kMapTolerancePx.at(set));
     RecordProperty(set + "_max_error_px", std::to_string(fit.maxError));
     // Every name the map writes lies on the picture.
     for (const char* list : {"labels", "towns"})
@@ -169,7 +173,8 @@ TEST(AtlasData, EveryHighlightOfEveryMapLiesOnItsRealPlace) {
   EXPECT_EQ(drawn, (std::set<std::string>{"2_map", "2_map2", "3_map_1", "3_map_2", "4_map_1", "4_map_2"}));
 }
 
-const std::map<std::string, double> kTimeTolerancePx = {{"2_time", 100}};
+// 2_time's cards are given where no straight axis puts both ends of every one on its dates.
+const std::map<std::string, double> kTimeTolerancePx = {{"2_time", 88}, {"3_time", 1}, {"4_time", 1}};
 
 TEST(AtlasData, EveryCardOfEveryTimeScaleSitsOnItsOwnDates) {
   const nlohmann::json data = atlasData();
