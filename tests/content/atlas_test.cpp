@@ -84,6 +84,28 @@ TEST(AtlasFit, PullsEveryPointIntoItsPlace) {
   EXPECT_THROW(fitMap(places, highlights), std::runtime_error);
 }
 
+TEST(AtlasFit, PlacedRowsHoldTheProjectionAndAGivenRowKeepsItsError) {
+  // Three towns on their places and one given town drawn 60 px east of its own.
+  const Projection truth{-900, 40 * std::cos(33 * kPi / 180), 1900, 40};
+  std::map<std::string, Place> places;
+  std::map<std::string, std::vector<Xy>> highlights;
+  const std::map<std::string, LonLat> towns = {{"a", {31.2, 30.0}}, {"b", {44.4, 32.5}}, {"c", {35.2, 36.8}},
+                                               {"given", {40.0, 34.0}}};
+  for (const auto& [key, g] : towns) {
+    places[key] = {{Shape::Point, {g}}};
+    highlights[key] = {truth(g)};
+  }
+  highlights["given"][0].x += 60;
+  Frame frame{1500, 1000, 0.05, {towns.at("a"), towns.at("b")}, {"given"}};
+  MapFit fit = fitMap(places, highlights, &frame);
+  for (const char* key : {"a", "b", "c"}) EXPECT_LT(fit.errors.at(key)[0], 1.0) << key;
+  EXPECT_NEAR(fit.errors.at("given")[0], 60, 1.0);
+  // Without given rows every row counts alike: the far one is met halfway.
+  frame.given.clear();
+  fit = fitMap(places, highlights, &frame);
+  EXPECT_LT(fit.maxError, 45);
+}
+
 TEST(AtlasFit, TimeAxisThroughBothEndsOfEveryCard) {
   // x = 2000 + 0.5·year: exact cards, then one card shifted by 10 px moves the axis by its share.
   std::vector<Span> spans = {{-3000, -2000, 500, 1000}, {-1000, -500, 1500, 1750}};
