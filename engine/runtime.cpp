@@ -88,6 +88,9 @@ void toggleFullscreenNow() {
   }
 }
 
+// How long the window waits for the app's first picture before it shows without one.
+constexpr Uint64 kFirstFrameWaitMs = 1000;
+
 // The presented frame: the stage paints into a Cairo surface that is uploaded to a texture.
 struct Presenter {
   SDL_Renderer* renderer = nullptr;
@@ -97,6 +100,7 @@ struct Presenter {
   FrameRaster raster{1};
   int w = 0, h = 0;
   bool shown = false;
+  Uint64 firstFrameDeadline = 0;  // SDL ticks: the first frame comes by then, root or not
   int presented = 0;  // the first few frames are traced
   bool exposed = false;  // the window lost its picture: show the kept frame again
   bool unchanged = false;  // the last frame was the same as the one before
@@ -118,6 +122,10 @@ struct Presenter {
   void frame() {
     CairoCanvas* canvas = raster.canvas();
     if (!canvas || !texture) return;
+    // The window waits for the app's first picture instead of first showing a black one: a
+    // present (the renderer's costly first) would hold start-up back. An app that sets no root
+    // still gets its window once the wait is over.
+    if (!shown && !stage().root() && SDL_GetTicks64() < firstFrameDeadline) return;
     // Only what changed since the last frame is drawn and uploaded; a frame like the last is not
     // shown again unless the window asks for its picture (uncovered).
     if (presented < 4) traceStartStep("frame: painting");
@@ -320,7 +328,9 @@ bool EngineSession::start(SDL_Window* window, const HostConfig& config, std::fun
   entry(int(argv.size()), argv.data());
   traceStartStep("app entry returned");
   // The window is shown with its first frame, which comes even when the app asks for none.
+  presenter.firstFrameDeadline = SDL_GetTicks64() + kFirstFrameWaitMs;
   loop().requestFrame();
+  loop().addTimer(int64_t(kFirstFrameWaitMs) * 1000, [] { loop().requestFrame(); });
 
   d.arrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
   d.hand = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
