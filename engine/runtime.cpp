@@ -126,9 +126,9 @@ struct Presenter {
     // present (the renderer's costly first) would hold start-up back. An app that sets no root
     // still gets its window once the wait is over.
     if (!shown && !stage().root() && SDL_GetTicks64() < firstFrameDeadline) return;
+    if (presented < 4) traceStartStep("frame: painting");
     // Only what changed since the last frame is drawn and uploaded; a frame like the last is not
     // shown again unless the window asks for its picture (uncovered).
-    if (presented < 4) traceStartStep("frame: painting");
     const std::optional<Rect> area = raster.paintChanges(0xFF000000, [](Canvas& c) { stage().paint(c); });
     if (area) {
       const SDL_Rect rect{int(area->x), int(area->y), int(area->w), int(area->h)};
@@ -275,8 +275,8 @@ bool EngineSession::start(SDL_Window* window, const HostConfig& config, std::fun
   Presenter& presenter = d.presenter;
   presenter.renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
   if (!presenter.renderer) presenter.renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-  // The app's library is loaded after the text is prepared: its set-up may use text.
   traceStartStep("renderer made");
+  // The app's library is loaded after the text is prepared: its set-up may use text.
   if (awaitText) awaitText();
   traceStartStep("text ready");
   std::string appPath = (std::filesystem::path(config.dataDir) / config.appLibrary).string();
