@@ -297,8 +297,8 @@ void buildings(const Sink& sink) {
   }
 }
 
-// Flags: a bamboo pole with a cotton pennant; saffron with the wheel for the finish, green with
-// the lotus for the exam.
+// Flags: a bamboo pole with a cotton pennant; madder red with a golden wheel for the finish (no
+// saffron-white-indigo, which reads as a modern national flag), green with the lotus for the exam.
 void flags(const Sink& sink) {
   for (int k = 1; k <= 2; ++k) {
     Canvas c(300, 560);
@@ -317,15 +317,12 @@ void flags(const Sink& sink) {
     cairo_line_to(cr, 270, 230);
     cairo_curve_to(cr, 200, 250, 120, 200, 46, 230);
     cairo_close_path(cr);
-    fillStroke(cr, k == 1 ? kSaffron : kGrass, kInk, 4);
+    fillStroke(cr, k == 1 ? kMadder : kGrass, kInk, 4);
     cairo_rectangle(cr, 46, 62, 6, 166);
-    setColor(cr, k == 1 ? kMadder : kCotton);
+    setColor(cr, k == 1 ? kGold : kCotton);
     cairo_fill(cr);
     if (k == 1) {
-      cairo_arc(cr, 150, 148, 52, 0, 2 * kPi);
-      setColor(cr, kCotton);
-      cairo_fill(cr);
-      wheel(cr, {150, 148}, 44, kIndigo, kInk);
+      wheel(cr, {150, 148}, 48, kGold, kInk);
     } else {
       lotus(cr, {150, 196}, 110);
     }
