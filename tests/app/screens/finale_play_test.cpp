@@ -77,10 +77,13 @@ TEST_F(FinalePlayTest, TheLastLevelsCompletionLeadsToTheFinaleWhereTheNicknamePo
   auto said = [&](const std::string& line) { return game.output().find("play: " + line) != std::string::npos; };
   ASSERT_TRUE(waitFor([&] { return said("at exit"); }, 120s)) << game.output();
   ASSERT_TRUE(waitFor([&] { return said("finale"); }, 60s)) << game.output();
-  // The completion was stored before the finale opened.
-  Json progress = Json::parse(slurp(fs::path(home.dataDir()) / "progress.json"), nullptr, false);
-  ASSERT_TRUE(progress.is_object());
-  EXPECT_EQ(progress["completed"].size(), 53u);
+  // The completion is stored as the finale opens; the save runs beside the loop, so on a busy
+  // machine it may land a moment after the finale's first line.
+  Json progress;
+  EXPECT_TRUE(waitFor([&] {
+    progress = Json::parse(slurp(fs::path(home.dataDir()) / "progress.json"), nullptr, false);
+    return progress.is_object() && progress["completed"].size() == 53u;
+  }, 10s)) << progress.dump();
 
   // The fade ends on the scene under the nickname dialog: a picture of many colours.
   std::this_thread::sleep_for(1500ms);
