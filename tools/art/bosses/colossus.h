@@ -12,7 +12,10 @@
 
 namespace orvanta::art {
 
-inline constexpr SheetSize kColossusFrame{1, 560, 460};
+inline constexpr SheetSize kColossusFrame{1, 440, 460};
+// The death sheet's frames are wider, for the statue toppling forward; the body stands where it
+// stands in the others.
+inline constexpr SheetSize kColossusDeathFrame{1, 560, 460};
 inline constexpr int kColossusWalkFrames = 10, kColossusRunFrames = 8, kColossusDeathFrames = 15;
 // The fire sheet: the torch is drawn back over the head and swung forward; the fire leaves it on
 // the release frame.

@@ -33,8 +33,7 @@ std::vector<SheetRow> sheetTable() {
       {"boss_colossus", "main", "colossus.png", n(kColossusFrame, kColossusWalkFrames), "walkFrames", "hitFrame"},
       {"boss_colossus", "run", "colossus_run.png", n(kColossusFrame, kColossusRunFrames), "runFrames", "hitFrame"},
       {"boss_colossus", "shot", "colossus_shot.png", n(kColossusFrame, kColossusShotFrames), "shotFrames", "hitFrame"},
-      {"boss_colossus", "death", "colossus_death.png", n(kColossusFrame, kColossusDeathFrames), "deathFrames",
-       "hitFrame"},
+      {"boss_colossus", "death", "colossus_death.png", n(kColossusDeathFrame, kColossusDeathFrames), "deathFrames", ""},
   };
 }
 
