@@ -19,8 +19,9 @@ namespace {
 using namespace content_gen;
 
 const char* const kBoss = "boss_colossus";
-// The figure's scale (1: 254 px tall), where it stands in the frame, and its ground line.
-constexpr double kU = 1.3, kCx = 210, kGy = 457;
+// The figure's scale (1: 254 px tall), where it stands in the frame, and its ground line; the
+// figure is widened about its middle, as a statue is stockier than a running boy.
+constexpr double kU = 1.3, kCx = 210, kGy = 457, kStocky = 1.18;
 
 constexpr Rgba kInk = hex(0x23150A);
 constexpr Rgba kBronze = hex(0xB9803F), kBronzeBack = hex(0x8A5A2A), kBronzeDark = hex(0x5C3818);
@@ -206,6 +207,9 @@ void drawColossus(cairo_t* cr, const CPose& p) {
     cairo_rotate(cr, p.fall);
     cairo_translate(cr, -kPivot.x, -kPivot.y);
   }
+  cairo_translate(cr, kCx, 0);
+  cairo_scale(cr, kStocky, 1);
+  cairo_translate(cr, -kCx, 0);
   drawFigure(cr, kCx, kGy, kU, look(p), p.body);
   cairo_restore(cr);
   cairo_pattern_t* body = cairo_pop_group(cr);
