@@ -206,9 +206,9 @@ void props(const Sink& sink) {
 
 void trees(const Sink& sink) {
   {  // An olive in fruit.
-    Canvas c(460, 700);
+    Canvas c(520, 700);
     Rng r(34);
-    oliveTree(c.cr, r, 230, 696, 680);
+    oliveTree(c.cr, r, 260, 696, 660);
     sink.save(c, kNames.treeId(1) + ".png");
   }
   {  // A tall cypress.
@@ -254,7 +254,7 @@ void buildings(const Sink& sink) {
     Canvas c(640, 460);
     cairo_t* cr = c.cr;
     Rng r(44);
-    oliveTree(cr, r, 540, 460, 250);
+    oliveTree(cr, r, 530, 460, 240);
     for (int s = 0; s < 2; ++s) {  // the steps
       cairo_rectangle(cr, 70 + s * 10, 436 - s * 16, 420 - s * 20, 24);
       fillStroke(cr, s ? kMarble : kMarbleShade, kInk, 3);

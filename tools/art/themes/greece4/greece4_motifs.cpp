@@ -243,14 +243,15 @@ void oliveTree(cairo_t* cr, Rng& rng, double x, double by, double h) {
   const Pt ends[] = {{x - h * 0.24, by - h * 0.66}, {x + h * 0.02, by - h * 0.82}, {x + h * 0.25, by - h * 0.62}};
   for (const Pt& e : ends) taperedLimb(cr, fork, e, h * 0.05, h * 0.02, kBark, 2.5, kInk);
   std::vector<Blob> blobs;
-  for (const Pt& e : ends) blobs.push_back({e.x, e.y - h * 0.02, h * 0.12});
+  for (const Pt& e : ends) blobs.push_back({e.x, e.y - h * 0.02, h * 0.11});
   for (int k = 0; k < 20; ++k) {
-    const double a = rng.range(-kPi, 0), r = rng.range(0.05, 0.32) * h;
-    blobs.push_back({x + std::cos(a) * r, by - h * 0.68 + std::sin(a) * r * 0.65, h * rng.range(0.08, 0.12)});
+    const double a = rng.range(-kPi, 0), r = rng.range(0.05, 0.27) * h;
+    blobs.push_back({x + std::cos(a) * r, by - h * 0.68 + std::sin(a) * r * 0.65, h * rng.range(0.08, 0.11)});
   }
   leafBlobs(cr, rng, blobs, 0.6, kOliveDark, kOliveLit, kInk, 2.5);
-  for (int k = 0; k < 22; ++k) {  // the fruit, ripening dark
-    ellipse(cr, x + rng.range(-0.36, 0.36) * h, by - h * rng.range(0.58, 0.86), 3.5, 4.5);
+  for (int k = 0; k < 22; ++k) {  // the fruit among the leaves, ripening dark
+    const Blob& b = blobs[size_t(k) % blobs.size()];
+    ellipse(cr, b.x + rng.range(-0.6, 0.6) * b.r, b.y + rng.range(-0.3, 0.3) * b.r, 3.5, 4.5);
     setColor(cr, k % 3 ? hex(0x3A2A3A) : hex(0x6A7A3A));
     cairo_fill(cr);
   }
