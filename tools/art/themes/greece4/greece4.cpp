@@ -449,7 +449,7 @@ void middleLayer(const Sink& sink) {
     cairo_fill(cr);
   }
   greatAltar(cr, 430, 420, 230, 92, kMidStone, kMidStoneShade, ink, 1.2);
-  temple(cr, 380, 302, 120, 70, 6, Masonry{kMidStone, kMidStoneShade, kJoint, ink, 1.2}, kMidStoneShade, true);
+  temple(cr, 385, 312, 120, 76, 6, Masonry{kMidStone, kMidStoneShade, kJoint, ink, 1.2}, kMidStoneShade, true);
   Rng r(3402);
   for (int k = 0; k < 8; ++k) cypress(cr, r.range(180, 700), 520, r.range(50, 80), 16);
   // The plain.

@@ -118,13 +118,19 @@ void greatAltar(cairo_t* cr, double cx, double by, double w, double h, Rgba lit,
   cairo_rectangle(cr, x0 + w * 0.02, by - podH * 0.8, w * 0.96, podH * 0.5);
   setColor(cr, mix(shade, lit, 0.3));
   cairo_fill(cr);
-  Rng r(230);
-  for (double x = x0 + w * 0.04; x < x1 - w * 0.04; x += podH * 0.22) {  // gods and giants locked in struggle
-    const double lean = r.range(-0.4, 0.4), fy = by - podH * 0.32;
-    limb(cr, {x, fy}, {x + std::sin(lean) * podH * 0.35, fy - podH * 0.36}, std::max(1.5, podH * 0.06),
-         mix(shade, ink, 0.25), 0, ink);
-    cairo_arc(cr, x + std::sin(lean) * podH * 0.4, fy - podH * 0.42, podH * 0.05, 0, 2 * kPi);
-    setColor(cr, mix(shade, ink, 0.25));
+  // Gods and giants locked in struggle: pairs of figures leaning into each other.
+  const Rgba fig = mix(shade, ink, 0.25);
+  const double fy = by - podH * 0.32, fh = podH * 0.4, lw = std::max(1.5, podH * 0.05);
+  int k = 0;
+  for (double x = x0 + w * 0.05; x < x1 - w * 0.05; x += podH * 0.3, ++k) {
+    const double lean = (k % 2 ? -0.35 : 0.35);
+    const Pt hip{x, fy}, head{x + std::sin(lean) * fh, fy - fh};
+    limb(cr, hip, head, lw * 1.4, fig, 0, ink);
+    limb(cr, hip, {x - lw * 1.5, fy + podH * 0.12}, lw, fig, 0, ink);
+    limb(cr, hip, {x + lw * 1.5, fy + podH * 0.12}, lw, fig, 0, ink);
+    limb(cr, {head.x, head.y + fh * 0.2}, {head.x + (k % 2 ? -1 : 1) * fh * 0.45, head.y - fh * 0.05}, lw * 0.8, fig, 0, ink);
+    cairo_arc(cr, head.x, head.y - lw, lw * 1.3, 0, 2 * kPi);
+    setColor(cr, fig);
     cairo_fill(cr);
   }
   // The stair cut into the front, up to the colonnade.
