@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/art/bosses/colossus.h"
 #include "tools/art/bosses/sphinx.h"
 #include "tools/draw_kit.h"
 
@@ -599,33 +600,18 @@ void sphinxGuardian(cairo_t* cr) {
   orvanta::art::sphinxResting(cr, 86, 100, 58);
 }
 
-// Chapter 3: the colossus, a crested bronze helmet.
-void helmet(cairo_t* cr) {
-  // Crest.
-  cairo_move_to(cr, 50, 52);
-  cairo_curve_to(cr, 54, 22, 104, 16, 118, 40);
-  cairo_curve_to(cr, 104, 34, 70, 36, 58, 56);
-  cairo_close_path(cr);
-  ink(cr, hex(0xC0302A));
-  // Helmet with cheek guard.
-  cairo_move_to(cr, 52, 60);
-  cairo_curve_to(cr, 52, 38, 108, 32, 112, 60);
-  cairo_line_to(cr, 112, 92);
-  cairo_curve_to(cr, 104, 100, 94, 98, 90, 92);
-  cairo_line_to(cr, 90, 74);
-  cairo_line_to(cr, 78, 74);
-  cairo_line_to(cr, 78, 100);
-  cairo_curve_to(cr, 66, 100, 56, 94, 52, 86);
-  cairo_close_path(cr);
-  ink(cr, hex(0xC89040));
-  // Eye slit and nose guard shading.
-  polygon(cr, {{64, 66}, {90, 66}, {90, 72}, {68, 72}});
-  ink(cr, hex(0x1E1208));
-  setColor(cr, hex(0xFFF0B0, 0.55));
-  cairo_set_line_width(cr, 2);
-  cairo_move_to(cr, 58, 56);
-  cairo_curve_to(cr, 62, 44, 84, 40, 100, 46);
-  cairo_stroke(cr);
+// Chapter 3: the colossus over the harbour, its torch burning, drawn by the level's own colossus.
+void colossusGuardian(cairo_t* cr) {
+  cairo_rectangle(cr, 12, 92, 136, 16);  // the harbour's water
+  fillGradient(cr, linearGradient(0, 92, 0, 108, {{0, hex(0x4C8AA0)}, {1, hex(0x24566E)}}));
+  for (double x : {24.0, 60.0, 104.0, 128.0}) {
+    cairo_move_to(cr, x, 98);
+    cairo_line_to(cr, x + 10, 98);
+  }
+  strokeColor(cr, hex(0xE8F4F0, 0.7), 1.2);
+  cairo_rectangle(cr, 58, 96, 34, 8);  // the plinth on the mole
+  ink(cr, hex(0xE2D2B0));
+  orvanta::art::colossusStanding(cr, 78, 96, 80);
 }
 
 // Chapter 4: the horseman's steed.
@@ -706,7 +692,7 @@ void drawAll(const std::string& root) {
   const BossStyle bosses[] = {
       {hex(0xD8C090), hex(0x9A7848), mammoth},
       {hex(0xE8C890), hex(0xB07840), sphinxGuardian},
-      {hex(0xC8D4E0), hex(0x7088A0), helmet},
+      {hex(0xC8D4E0), hex(0x7088A0), colossusGuardian},
       {hex(0xD8A890), hex(0x8A4A38), horse},
   };
   for (int i = 0; i < 4; ++i) {

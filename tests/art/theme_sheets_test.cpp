@@ -10,6 +10,7 @@
 #include <set>
 #include <string>
 
+#include "tools/art/bosses/colossus.h"
 #include "tools/art/bosses/sphinx.h"
 #include "tools/art/kit/names.h"
 #include "tools/art/kit/theme.h"
@@ -108,6 +109,39 @@ TEST(ThemeSheets, TheSphinxFireLeavesTheCobrasMouth) {
     const Pt want = sphinxTorch(i);
     EXPECT_NEAR(torch[size_t(i)][0].get<double>(), want.x, 1.0);
     EXPECT_NEAR(torch[size_t(i)][1].get<double>(), want.y, 1.0);
+  }
+}
+
+// The colossus carries its torch everywhere: the walk sheet's torch points follow the cup on every
+// frame (the game burns a flame there), and the fire sheet's run to the release frame, where the
+// fire leaves the cup as that frame draws it.
+TEST(ThemeSheets, TheColossusFireBurnsInItsTorch) {
+  const nlohmann::json cat = catalogue();
+  const nlohmann::json* e = entry(cat, "boss_colossus");
+  ASSERT_NE(e, nullptr);
+  const nlohmann::json& props = (*e)["props"];
+  EXPECT_TRUE(props.value("throwsFire", false));
+  EXPECT_FALSE(props.value("throwsAxe", true));
+  EXPECT_FALSE((*e)["textures"].contains("axe")) << "a thrown picture would replace the flame";
+  EXPECT_EQ(props.at("shotSpawnFrame").get<int>(), kColossusSpawnFrame);
+  const struct {
+    const char* list;
+    const char* sheet;
+    size_t points;
+  } lists[] = {
+      {"torchWalk", "main", size_t(kColossusWalkFrames)},
+      {"torchShot", "shot", size_t(kColossusSpawnFrame + 1)},
+  };
+  for (const auto& l : lists) {
+    SCOPED_TRACE(l.list);
+    const nlohmann::json& torch = props.at(l.list);
+    ASSERT_EQ(torch.size(), l.points);
+    for (size_t i = 0; i < l.points; ++i) {
+      SCOPED_TRACE("frame " + std::to_string(i));
+      const Pt want = colossusTorch(l.sheet, int(i));
+      EXPECT_NEAR(torch[i][0].get<double>(), want.x, 1.0);
+      EXPECT_NEAR(torch[i][1].get<double>(), want.y, 1.0);
+    }
   }
 }
 
