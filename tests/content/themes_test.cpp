@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -147,11 +148,16 @@ std::vector<PlannedLevel> builtThemeLevels() {
   return out;
 }
 
-// The catalogue's actor of a kind for a theme: the entry of that type whose id ends in the theme.
+// The catalogue's actor of a kind for a theme: the entry of that type whose id ends in the theme,
+// else in the theme's family (its name without the trailing number: the later Greek themes share
+// the people of "greece").
 std::optional<std::string> actorOf(const Catalog& catalog, const std::string& kind, const std::string& theme) {
-  for (const auto& [id, entry] : catalog)
-    if (entry.type() == kind && id.size() > theme.size() && id.compare(id.size() - theme.size(), theme.size(), theme) == 0)
-      return id;
+  std::string family = theme;
+  while (!family.empty() && std::isdigit(static_cast<unsigned char>(family.back()))) family.pop_back();
+  for (const std::string& t : {theme, family})
+    for (const auto& [id, entry] : catalog)
+      if (entry.type() == kind && id.size() > t.size() + 1 && id.compare(id.size() - t.size() - 1, t.size() + 1, "_" + t) == 0)
+        return id;
   return std::nullopt;
 }
 
