@@ -5,6 +5,7 @@
 // hills beyond. The people are the Greek ones of the first Greek theme; this theme draws places.
 #include <array>
 #include <cmath>
+#include <string>
 
 #include "tools/art/kit/architecture.h"
 #include "tools/art/kit/landscape.h"
@@ -295,8 +296,78 @@ void trees(const Sink& sink) {
   }
 }
 
+// The buildings of Olympia for the levels of the games: the vaulted passage through the stadium's
+// bank, and the temple of Zeus, built of shell limestone under white stucco.
+const std::string kOlympiaStart = "cave_start_greece3_olympia", kOlympiaExit = "cave_exit_greece3_olympia";
+
+void stadiumEntrance(cairo_t* cr) {
+  // The earthen bank round the running track, grassed on top, with olives behind.
+  Rng r(776);
+  for (double x : {110.0, 520.0}) oliveTree(cr, x, 250, 200, static_cast<uint64_t>(x));
+  cairo_move_to(cr, 0, 460);
+  cairo_line_to(cr, 0, 250);
+  cairo_curve_to(cr, 160, 226, 480, 226, 640, 250);
+  cairo_line_to(cr, 640, 460);
+  cairo_close_path(cr);
+  fillGradientStroke(cr, linearGradient(0, 230, 0, 460, {{0, kGrass}, {0.2, kEarthLit}, {1, kEarth}}), kInk, 3);
+  for (int k = 0; k < 30; ++k) {
+    Rng t(static_cast<uint64_t>(k) + 40);
+    grassTuft(cr, t, r.range(10, 630), 246 - r.range(0, 14), t.range(10, 18), kDryGrass);
+  }
+  // The stone walls of the passage's mouth and the vault over it.
+  const double cx = 320, by = 460, half = 120, springY = 300;
+  cairo_rectangle(cr, cx - half - 46, 214, 2 * half + 92, by - 214);
+  fillGradientStroke(cr, linearGradient(cx - half - 46, 0, cx + half + 46, 0, {{0, kRockLit}, {0.7, kRockLit}, {1, kRock}}),
+                     kInk, 3);
+  cairo_save(cr);
+  cairo_rectangle(cr, cx - half - 46, 214, 2 * half + 92, by - 214);
+  cairo_clip(cr);
+  for (double y = 214 + 28; y < by; y += 28) {  // courses of squared blocks
+    cairo_move_to(cr, cx - half - 46, y);
+    cairo_line_to(cr, cx + half + 46, y);
+    for (double x = cx - half - 46 + (int((y - 214) / 28) % 2) * 30; x < cx + half + 46; x += 60) {
+      cairo_move_to(cr, x, y);
+      cairo_line_to(cr, x, y - 28);
+    }
+  }
+  strokeColor(cr, kRockShade, 2);
+  cairo_restore(cr);
+  // The dark passage running into the bank, lit at its far end where the track is.
+  cairo_move_to(cr, cx - half, by);
+  cairo_line_to(cr, cx - half, springY);
+  cairo_arc(cr, cx, springY, half, kPi, 2 * kPi);
+  cairo_line_to(cr, cx + half, by);
+  cairo_close_path(cr);
+  fillGradient(cr, linearGradient(0, springY - half, 0, by, {{0, kEarthDark}, {1, kRockDark}}));
+  // The far mouth: a small bright arch where the track lies in the sun, the walls running to it.
+  const double fh = half * 0.34, fy = springY + 70, fb = by - 40;
+  for (int side : {-1, 1}) {
+    cairo_move_to(cr, cx + side * half, by);
+    cairo_line_to(cr, cx + side * fh, fb);
+    cairo_move_to(cr, cx + side * half, springY);
+    cairo_line_to(cr, cx + side * fh, fy);
+  }
+  strokeColor(cr, mix(kRockDark, kInk, 0.5), 2);
+  cairo_move_to(cr, cx - fh, fb);
+  cairo_line_to(cr, cx - fh, fy);
+  cairo_arc(cr, cx, fy, fh, kPi, 2 * kPi);
+  cairo_line_to(cr, cx + fh, fb);
+  cairo_close_path(cr);
+  fillGradient(cr, linearGradient(0, fy - fh, 0, fb, {{0, kSkyHaze}, {0.55, kPlainFar}, {1, kPlain}}));
+  for (int k = 0; k < 13; ++k) {  // the wedge-shaped stones of the vault
+    const double a0 = kPi + kPi * k / 13, a1 = kPi + kPi * (k + 1) / 13;
+    cairo_move_to(cr, cx + std::cos(a0) * half, springY + std::sin(a0) * half);
+    cairo_line_to(cr, cx + std::cos(a0) * (half + 34), springY + std::sin(a0) * (half + 34));
+    cairo_arc(cr, cx, springY, half + 34, a0, a1);
+    cairo_line_to(cr, cx + std::cos(a1) * half, springY + std::sin(a1) * half);
+    cairo_arc_negative(cr, cx, springY, half, a1, a0);
+    cairo_close_path(cr);
+    fillStroke(cr, k % 2 ? kRockLit : mix(kRockLit, kRock, 0.4), kInk, 2.5);
+  }
+}
+
 // Buildings, 640 × 460 with the doorway's floor at the bottom: the start is a colonnaded hall of
-// the market square; the exit the gateway of the Acropolis.
+// the market square; the exit the gateway of the Acropolis; and the two of Olympia.
 void buildings(const Sink& sink) {
   {
     Canvas c(640, 460);
@@ -309,6 +380,32 @@ void buildings(const Sink& sink) {
     Canvas c(640, 460);
     gateway(c.cr, 320, 458, 620, 420, kNearMarble, true);
     sink.save(c, kNames.caveExit());
+  }
+  {
+    Canvas c(640, 460);
+    stadiumEntrance(c.cr);
+    sink.save(c, kOlympiaStart + ".png");
+  }
+  {  // The temple of Zeus: six columns across its front, a golden victory on the roof's peak.
+    Canvas c(640, 460);
+    cairo_t* cr = c.cr;
+    const Marble stucco{kStucco, kStuccoShade, kInk, 3};
+    templeFront(cr, 320, 458, 600, 400, 6, stucco, true);
+    const double apex = 58;
+    cairo_save(cr);  // the winged victory standing on the peak
+    cairo_translate(cr, 320, apex);
+    for (int side : {-1, 1}) {
+      cairo_move_to(cr, 0, -26);
+      cairo_curve_to(cr, side * 18, -52, side * 34, -56, side * 40, -50);
+      cairo_curve_to(cr, side * 30, -40, side * 16, -30, 0, -18);
+      fillStroke(cr, kGold, kInk, 2);
+    }
+    polygon(cr, {{-9, 0}, {-5, -34}, {5, -34}, {9, 0}});
+    fillStroke(cr, kGold, kInk, 2);
+    cairo_arc(cr, 0, -40, 6, 0, 2 * kPi);
+    fillStroke(cr, kGold, kInk, 2);
+    cairo_restore(cr);
+    sink.save(c, kOlympiaExit + ".png");
   }
 }
 

@@ -12,6 +12,8 @@ inline constexpr Rgba kInk = hex(0x241914), kNone = hex(0x000000, 0);
 // Marble: lit, mid, shaded, the joints, and the far marble seen through haze.
 inline constexpr Rgba kMarbleLit = hex(0xFBF6EA), kMarble = hex(0xE6DDCB), kMarbleShade = hex(0xBDB29C);
 inline constexpr Rgba kMarbleDark = hex(0x8C8270), kMarbleJoint = hex(0x9A8E78, 0.55);
+// The stucco over shell limestone of the temple at Olympia.
+inline constexpr Rgba kStucco = hex(0xF1E8D2), kStuccoShade = hex(0xC8B690);
 inline constexpr Rgba kMarbleFar = hex(0xEDE6D8), kMarbleFarShade = hex(0xC9C0B0);
 // Paint on the marble: the frieze's blue ground and the red of mouldings, gilded bronze.
 inline constexpr Rgba kFriezeBlue = hex(0x2F5F9E), kFriezeBlueDark = hex(0x1F4276), kMouldRed = hex(0xB23A2A);
