@@ -137,7 +137,7 @@ void soldiers(const Sink& sink) {
   t.drawSheet(sink, "spearman_greece", "idle",
               [&](cairo_t* cr, int i) { drawFigure(cr, 80, 210 - 3, u, spearman, shieldArm(poses::spearRest(i, 6))); });
   t.drawSheet(sink, "spearman_greece", "throw",
-              [&](cairo_t* cr, int i) { drawFigure(cr, 115, 210 - 3, u, spearman, shieldArm(poses::spearThrow(i))); });
+              [&](cairo_t* cr, int i) { drawFigure(cr, 124, 210 - 3, u, spearman, shieldArm(poses::spearThrow(i))); });
   t.drawSheet(sink, "spearman_greece", "spear", [](cairo_t* cr, int) {
     limb(cr, {22, 9}, {262, 9}, 5, kShaft, 1.5, kInk);
     bladeHead(cr, {262, 9}, {1, 0}, 32, 7, 8, 1.5, kBronze, kInk);
