@@ -10,5 +10,6 @@ set(ORVANTA_BUILT_THEMES
   persia
   mesopotamia
   assyria
+  greece
 )
 include(${CMAKE_CURRENT_LIST_DIR}/art/CMakeLists.txt)
