@@ -409,35 +409,46 @@ void buildings(const Sink& sink) {
   }
 }
 
-// Flags on a pole crowned by a bronze owl: a saffron cloth with a purple border and Athena's owl
-// for the finish (the colours of her festival robe), a blue one with a golden olive wreath for the
-// exam.
+// Flags on a pole crowned by a gilded palmette: the saffron cloth with a purple border of Athena's
+// festival robe, a prize amphora of the games on it, for the finish; a terracotta cloth with a
+// black key band and a wax writing tablet with its stylus for the exam.
 void flags(const Sink& sink) {
   for (int k = 1; k <= 2; ++k) {
     Canvas c(300, 560);
     cairo_t* cr = c.cr;
-    limb(cr, {40, 556}, {40, 56}, 12, kShaft, 3, kInk);
-    owl(cr, {40, 58}, 52, kBronze, kBronzeDark, kGold, kInk);
+    limb(cr, {40, 556}, {40, 40}, 12, kShaft, 3, kInk);
+    palmette(cr, {40, 38}, 30, kGold, kInk, 2);
     cairo_move_to(cr, 46, 76);
     cairo_curve_to(cr, 120, 56, 200, 106, 280, 86);
     cairo_line_to(cr, 270, 246);
     cairo_curve_to(cr, 200, 266, 120, 216, 46, 246);
     cairo_close_path(cr);
-    fillStroke(cr, k == 1 ? kSaffron : kFriezeBlue, kInk, 4);
+    fillStroke(cr, k == 1 ? kSaffron : kClay, kInk, 4);
     cairo_move_to(cr, 52, 234);
     cairo_curve_to(cr, 120, 206, 200, 254, 266, 236);
-    strokeColor(cr, k == 1 ? kPurple : kGold, 8);
+    strokeColor(cr, k == 1 ? kPurple : kGlaze, 8);
     if (k == 1) {
-      owl(cr, {162, 210}, 100, kPurple, mix(kPurple, kInk, 0.3), kSaffron, kInk);
+      amphora(cr, 160, 222, 124, false);
     } else {
-      for (int side : {-1, 1}) {  // a wreath of two olive branches meeting at the bottom
-        const Pt c0{160, 164};
-        for (int s = 0; s < 7; ++s) {
-          const double a0 = kPi / 2 + side * (0.25 + s * 0.38), a1 = kPi / 2 + side * (0.25 + (s + 1) * 0.38);
-          oliveSprig(cr, {c0.x + std::cos(a0) * 52, c0.y + std::sin(a0) * 52},
-                     {c0.x + std::cos(a1) * 52, c0.y + std::sin(a1) * 52}, 12, kGold, kInk);
+      cairo_save(cr);  // two wooden leaves bound at the spine, the wax dark in their frames
+      cairo_translate(cr, 160, 160);
+      cairo_rotate(cr, -0.08);
+      for (int side : {-1, 1}) {
+        const double x0 = side < 0 ? -64 : 2;
+        roundedRect(cr, x0, -42, 62, 84, 5);
+        fillStroke(cr, kWood, kInk, 3);
+        cairo_rectangle(cr, x0 + 8, -34, 46, 68);
+        fillStroke(cr, hex(0x3A3024), kInk, 2);
+        for (double y = -24; y < 28; y += 11) {  // letters scratched into the wax
+          cairo_move_to(cr, x0 + 13, y);
+          for (double x = x0 + 13; x < x0 + 48; x += 5) cairo_line_to(cr, x + 2.5, y + ((int(x) / 5) % 2 ? -3 : 3));
         }
+        strokeColor(cr, kSlipWhite, 1.2);
       }
+      limb(cr, {44, 52}, {96, -40}, 5, kBronze, 1.5, kInk);  // the stylus, flat end up
+      polygon(cr, {{92, -40}, {100, -40}, {102, -50}, {90, -50}});
+      fillStroke(cr, kBronze, kInk, 1.5);
+      cairo_restore(cr);
     }
     sink.save(c, kNames.flag(k));
   }

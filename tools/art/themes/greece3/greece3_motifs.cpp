@@ -57,20 +57,6 @@ void volute(cairo_t* cr, Pt c, double r, double dir, Rgba fill, Rgba ink, double
   cairo_fill(cr);
 }
 
-// A small palmette ornament standing on `base`, s tall.
-void palmette(cairo_t* cr, Pt base, double s, Rgba fill, Rgba ink, double rim) {
-  for (int k = -2; k <= 2; ++k) {
-    const double a = k * 0.38;
-    const Pt tip{base.x + std::sin(a) * s, base.y - std::cos(a) * s};
-    cairo_move_to(cr, base.x, base.y);
-    cairo_curve_to(cr, base.x + std::sin(a) * s * 0.3 - s * 0.12, base.y - s * 0.5, tip.x - s * 0.1, tip.y + s * 0.1,
-                   tip.x, tip.y);
-    cairo_curve_to(cr, tip.x + s * 0.1, tip.y + s * 0.1, base.x + std::sin(a) * s * 0.3 + s * 0.12, base.y - s * 0.5,
-                   base.x, base.y);
-    fillStroke(cr, fill, ink, rim);
-  }
-}
-
 // A standing draped figure of a pediment or relief, s tall, in `c`.
 void statue(cairo_t* cr, Pt feet, double s, double lean, Rgba c, Rgba shade) {
   cairo_move_to(cr, feet.x - s * 0.16, feet.y);
@@ -87,6 +73,19 @@ void statue(cairo_t* cr, Pt feet, double s, double lean, Rgba c, Rgba shade) {
 }
 
 }  // namespace
+
+void palmette(cairo_t* cr, Pt base, double s, Rgba fill, Rgba ink, double rim) {
+  for (int k = -2; k <= 2; ++k) {
+    const double a = k * 0.38;
+    const Pt tip{base.x + std::sin(a) * s, base.y - std::cos(a) * s};
+    cairo_move_to(cr, base.x, base.y);
+    cairo_curve_to(cr, base.x + std::sin(a) * s * 0.3 - s * 0.12, base.y - s * 0.5, tip.x - s * 0.1, tip.y + s * 0.1,
+                   tip.x, tip.y);
+    cairo_curve_to(cr, tip.x + s * 0.1, tip.y + s * 0.1, base.x + std::sin(a) * s * 0.3 + s * 0.12, base.y - s * 0.5,
+                   base.x, base.y);
+    fillStroke(cr, fill, ink, rim);
+  }
+}
 
 void doricColumn(cairo_t* cr, double cx, double by, double w, double h, const Marble& m) {
   const double abacusH = h * 0.055, echinusH = h * 0.045, top = by - h + abacusH + echinusH, w1 = w * 0.78;
@@ -591,38 +590,6 @@ void krater(cairo_t* cr, double cx, double by, double h) {
   cairo_restore(cr);
   cairo_rectangle(cr, cx - w * 0.54, by - h * 0.99, w * 1.08, h * 0.06);
   fillStroke(cr, kGlaze, kInk, rim);
-}
-
-void owl(cairo_t* cr, Pt feet, double s, Rgba body, Rgba shade, Rgba eye, Rgba ink) {
-  const double rim = std::max(1.0, s * 0.03);
-  ellipse(cr, feet.x, feet.y - s * 0.36, s * 0.26, s * 0.34);
-  fillGradientStroke(cr, linearGradient(feet.x - s * 0.26, 0, feet.x + s * 0.26, 0, {{0, body}, {1, shade}}), ink, rim);
-  for (int k = 0; k < 3; ++k) {  // the speckled breast
-    for (int j = -1; j <= 1; ++j) {
-      cairo_arc(cr, feet.x + j * s * 0.09, feet.y - s * (0.2 + 0.1 * k), s * 0.02, 0, kPi);
-      strokeColor(cr, ink, rim * 0.6);
-    }
-  }
-  const double hy = feet.y - s * 0.76;
-  polygon(cr, {{feet.x - s * 0.24, hy - s * 0.1}, {feet.x - s * 0.2, hy - s * 0.26}, {feet.x - s * 0.08, hy - s * 0.16},
-               {feet.x + s * 0.08, hy - s * 0.16}, {feet.x + s * 0.2, hy - s * 0.26}, {feet.x + s * 0.24, hy - s * 0.1}});
-  fillStroke(cr, body, ink, rim);
-  ellipse(cr, feet.x, hy, s * 0.25, s * 0.2);
-  fillStroke(cr, body, ink, rim);
-  for (int side : {-1, 1}) {
-    cairo_arc(cr, feet.x + side * s * 0.11, hy - s * 0.01, s * 0.085, 0, 2 * kPi);
-    fillStroke(cr, eye, ink, rim);
-    cairo_arc(cr, feet.x + side * s * 0.11, hy - s * 0.01, s * 0.035, 0, 2 * kPi);
-    setColor(cr, ink);
-    cairo_fill(cr);
-  }
-  polygon(cr, {{feet.x - s * 0.03, hy + s * 0.05}, {feet.x, hy + s * 0.12}, {feet.x + s * 0.03, hy + s * 0.05}});
-  fillStroke(cr, kGold, ink, rim * 0.6);
-  for (int side : {-1, 1}) {
-    cairo_move_to(cr, feet.x + side * s * 0.08, feet.y - s * 0.03);
-    cairo_line_to(cr, feet.x + side * s * 0.08, feet.y);
-    strokeColor(cr, ink, rim * 1.4);
-  }
 }
 
 void oliveSprig(cairo_t* cr, Pt from, Pt to, double leaf, Rgba color, Rgba ink) {

@@ -2,7 +2,7 @@
 // without a base, the slender Ionic one with its scrolls), the temple front with its painted
 // frieze, the gateway of the Acropolis, the colonnaded hall of the market square, the theatre cut
 // into a hillside; olive trees, cypresses and plane trees; painted pottery in both manners (black
-// figures on orange clay, orange figures on black); the key band and the owl of Athena.
+// figures on orange clay, orange figures on black); and the key band.
 #pragma once
 
 #include "tools/art/kit/canvas.h"
@@ -32,6 +32,8 @@ void stoa(cairo_t* cr, double x0, double x1, double by, double h, const Marble& 
 // A theatre cut into a hillside, seen from the front: rows of seats in a half bowl with stairs,
 // the round dancing floor and the low stage building; w wide, h tall.
 void theatre(cairo_t* cr, double cx, double by, double w, double h, const Marble& m);
+// A palmette ornament of five leaves standing on `base`, s tall.
+void palmette(cairo_t* cr, Pt base, double s, Rgba fill, Rgba ink, double rim);
 // A band of the key pattern inside (x, y, w, h), the key in `key` on `ground` (alpha 0: none).
 void meander(cairo_t* cr, double x, double y, double w, double h, Rgba key, Rgba ground);
 
@@ -49,8 +51,6 @@ void amphora(cairo_t* cr, double cx, double by, double h, bool redFigure);
 void krater(cairo_t* cr, double cx, double by, double h);
 // A running athlete in silhouette, s tall, feet at `feet`, facing right.
 void runner(cairo_t* cr, Pt feet, double s, Rgba body, Rgba line);
-// The little owl of Athena, s tall, standing on `feet`.
-void owl(cairo_t* cr, Pt feet, double s, Rgba body, Rgba shade, Rgba eye, Rgba ink);
 // An olive sprig from `from` to `to`: leaves in pairs along a thin stem.
 void oliveSprig(cairo_t* cr, Pt from, Pt to, double leaf, Rgba color, Rgba ink);
 
