@@ -40,7 +40,7 @@ void flutes(cairo_t* cr, double cx, double by, double top, double w0, double w1,
   strokeColor(cr, c, width);
 }
 
-// A spiral scroll of radius r round c, turning `turns` times inward.
+// A spiral scroll of radius r round c, winding inward one and a fifth turns; dir sets its hand.
 void volute(cairo_t* cr, Pt c, double r, double dir, Rgba fill, Rgba ink, double rim) {
   cairo_arc(cr, c.x, c.y, r, 0, 2 * kPi);
   fillStroke(cr, fill, ink, rim);
