@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -128,7 +129,8 @@ struct PlannedLevel {
   std::optional<std::string> bossId;
 };
 
-// The planned levels of the themes the build draws.
+// The planned levels of the themes the build draws; a level whose near layer belongs to a theme
+// not drawn yet (no near backdrop) waits for that theme.
 std::vector<PlannedLevel> builtThemeLevels() {
   const JsonValue plan = readJson(fs::path(ORVANTA_SOURCE_DIR) / "content" / "curriculum.json");
   const std::set<std::string> themes = builtThemes();
@@ -139,6 +141,7 @@ std::vector<PlannedLevel> builtThemeLevels() {
     p.number = l.at("number").get<int>();
     p.theme = l.at("theme").get<std::string>();
     p.nearTheme = l.value("nearTheme", p.theme);
+    if (!fs::exists(kBuiltin / kImages / ("bg_near_" + p.nearTheme + ".png"))) continue;
     p.playerId = l.at("playerId").get<std::string>();
     for (const JsonValue& k : l.at("enemies")) p.kinds.push_back(k.get<std::string>());
     if (l.contains("boss") && l.at("boss").is_object()) p.bossId = l.at("boss").at("id").get<std::string>();
@@ -147,11 +150,16 @@ std::vector<PlannedLevel> builtThemeLevels() {
   return out;
 }
 
-// The catalogue's actor of a kind for a theme: the entry of that type whose id ends in the theme.
+// The catalogue's actor of a kind for a theme: the entry of that type whose id ends in the theme,
+// else in the theme's family (its name without the trailing number: the later Greek themes share
+// the people of "greece").
 std::optional<std::string> actorOf(const Catalog& catalog, const std::string& kind, const std::string& theme) {
-  for (const auto& [id, entry] : catalog)
-    if (entry.type() == kind && id.size() > theme.size() && id.compare(id.size() - theme.size(), theme.size(), theme) == 0)
-      return id;
+  std::string family = theme;
+  while (!family.empty() && std::isdigit(static_cast<unsigned char>(family.back()))) family.pop_back();
+  for (const std::string& t : {theme, family})
+    for (const auto& [id, entry] : catalog)
+      if (entry.type() == kind && id.size() > t.size() + 1 && id.compare(id.size() - t.size() - 1, t.size() + 1, "_" + t) == 0)
+        return id;
   return std::nullopt;
 }
 

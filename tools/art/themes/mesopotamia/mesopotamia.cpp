@@ -308,7 +308,7 @@ void trees(const Sink& sink) {
 }
 
 // Buildings, 640 × 460 with the doorway's floor at the bottom: the start is a reed house by a palm,
-// the exit a blue-glazed city gate.
+// the exit the gate of a Sumerian temple.
 void buildings(const Sink& sink) {
   {
     Canvas c(640, 460);
@@ -318,7 +318,7 @@ void buildings(const Sink& sink) {
   }
   {
     Canvas c(640, 460);
-    glazedGate(c.cr, 320, 458, 600, 420);
+    templeGate(c.cr, 320, 458, 600, 420);
     sink.save(c, kNames.caveExit());
   }
 }

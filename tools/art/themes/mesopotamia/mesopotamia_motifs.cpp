@@ -262,4 +262,71 @@ void glazedGate(cairo_t* cr, double cx, double by, double w, double h) {
   strokeColor(cr, kGlazeYellow, 5);
 }
 
+void templeGate(cairo_t* cr, double cx, double by, double w, double h) {
+  const double x0 = cx - w / 2, wallTop = by - h * 0.7;
+  // The whitewashed mud-brick front, stepped in and out in buttresses and niches.
+  cairo_rectangle(cr, x0, wallTop, w, h * 0.7);
+  fillGradientStroke(cr, linearGradient(0, wallTop, 0, by, {{0, kFleece}, {1, kBrickLit}}), kInk, 3);
+  const double bay = w / 12;
+  for (int k = 0; k < 12; ++k) {
+    if (k == 5 || k == 6) continue;  // the gate tower stands there
+    const double bx = x0 + k * bay;
+    cairo_rectangle(cr, bx + bay * 0.3, wallTop + 14, bay * 0.4, h * 0.7 - 26);
+    setColor(cr, kBrickShade);
+    cairo_fill(cr);
+    cairo_rectangle(cr, bx + bay * 0.4, wallTop + 14, bay * 0.2, h * 0.7 - 26);
+    setColor(cr, mix(kBrickShade, kInk, 0.35));
+    cairo_fill(cr);
+  }
+  // A band of clay cones pressed into the wall, their painted heads in red, black and white zigzags.
+  const double bandY = by - h * 0.28, cone = 7;
+  cairo_rectangle(cr, x0, bandY - 3 * cone, w, 6 * cone);
+  setColor(cr, kBrickLit);
+  cairo_fill(cr);
+  for (int row = 0; row < 3; ++row)
+    for (int k = 0; k * cone * 2 < w; ++k) {
+      const int phase = (k + row) % 6;
+      const Rgba head = phase < 2 ? kBandRed : phase < 4 ? kBitumen : kFleece;
+      cairo_arc(cr, x0 + cone + k * cone * 2, bandY - 2 * cone + row * 2 * cone, cone * 0.8, 0, 2 * kPi);
+      fillStroke(cr, head, kInk, 1);
+    }
+  cairo_rectangle(cr, x0, bandY - 3 * cone, w, 6 * cone);
+  strokeColor(cr, kInk, 2);
+  // The gate tower: taller, its doorway framed three times, each frame set deeper than the last.
+  const double tw = bay * 2.6, top = by - h;
+  cairo_rectangle(cr, cx - tw / 2, top, tw, h);
+  fillGradientStroke(cr, linearGradient(cx - tw / 2, 0, cx + tw / 2, 0, {{0, kFleece}, {0.7, kBrickLit}, {1, kBrick}}),
+                     kInk, 3);
+  for (int k = 0; k < 3; ++k) {
+    const double dw = tw * (0.78 - 0.14 * k), dh = h * (0.66 - 0.06 * k);
+    cairo_rectangle(cr, cx - dw / 2, by - dh, dw, dh);
+    fillStroke(cr, k == 2 ? kDoorDark : mix(kBrickShade, kInk, 0.2 * k), kInk, 3);
+  }
+  for (double y = top + 12; y < top + 40; y += 14) {  // bands under the tower's top
+    cairo_rectangle(cr, cx - tw / 2, y, tw, 6);
+    setColor(cr, kBandRed);
+    cairo_fill(cr);
+  }
+  // Two posts of bound reeds, each looped at the top with a streamer: the goddess's sign.
+  for (int side : {-1, 1}) {
+    const double px = cx + side * (tw / 2 + 22), pt = by - h * 0.82;
+    limb(cr, {px, by}, {px, pt + 30}, 12, kReedDry, 2.5, kInk);
+    for (double y = pt + 50; y < by - 10; y += 34) {
+      cairo_move_to(cr, px - 6, y);
+      cairo_line_to(cr, px + 6, y + 4);
+    }
+    strokeColor(cr, kInk, 2);
+    cairo_arc(cr, px, pt + 14, 16, 0, 2 * kPi);
+    strokeColor(cr, kInk, 9);
+    cairo_arc(cr, px, pt + 14, 16, 0, 2 * kPi);
+    strokeColor(cr, kReedDry, 5);
+    cairo_move_to(cr, px + side * 4, pt + 28);
+    cairo_curve_to(cr, px + side * 20, pt + 40, px + side * 14, pt + 70, px + side * 30, pt + 90);
+    strokeColor(cr, kInk, 6);
+    cairo_move_to(cr, px + side * 4, pt + 28);
+    cairo_curve_to(cr, px + side * 20, pt + 40, px + side * 14, pt + 70, px + side * 30, pt + 90);
+    strokeColor(cr, kReedDry, 3);
+  }
+}
+
 }  // namespace orvanta::art::mesopotamia

@@ -30,5 +30,8 @@ void star(cairo_t* cr, Pt c, double r, Rgba fill);
 void crescent(cairo_t* cr, Pt c, double r, Rgba fill);
 // A gate of blue-glazed brick with two crenellated towers, rows of yellow beasts and an arch.
 void glazedGate(cairo_t* cr, double cx, double by, double w, double h);
+// A Sumerian temple's gate: a whitewashed front of buttresses and niches with a band of coloured
+// clay cones, the doorway in a taller tower framed three times, posts of bound reeds either side.
+void templeGate(cairo_t* cr, double cx, double by, double w, double h);
 
 }  // namespace orvanta::art::mesopotamia
