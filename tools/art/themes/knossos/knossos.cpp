@@ -368,8 +368,14 @@ void farLayer(const Sink& sink) {
   cairo_arc(cr, 1100, 330, 44, 0, 2 * kPi);
   setColor(cr, hex(0xFFD89A));
   cairo_fill(cr);
-  ridge(cr, 400, {{1, 20, 0.3}, {4, 10, 1.4}, {9, 5, 0.6}}, kBackdropH);  // the sea
-  fillGradient(cr, linearGradient(0, 390, 0, 470, {{0, kSeaFar}, {1, kSea}}));
+  cairo_rectangle(cr, 0, 404, kBackdropW, kBackdropH - 404);  // the sea, flat to the horizon
+  fillGradient(cr, linearGradient(0, 404, 0, 470, {{0, kSeaFar}, {1, kSea}}));
+  for (int k = 0; k < 30; ++k) {  // the setting sun's glints on the water
+    const double gx = 1100 + std::sin(k * 2.3) * (20 + k * 2.2), gy = 410 + k * 1.9;
+    cairo_move_to(cr, gx - 10, gy);
+    cairo_line_to(cr, gx + 10, gy);
+    strokeColor(cr, hex(0xFFE0A8, 0.7), 2);
+  }
   // Mount Juktas: the long ridge with a peak like a face lying down, and hills either side.
   cairo_new_path(cr);
   cairo_move_to(cr, 0, kBackdropH);
@@ -394,6 +400,8 @@ void farLayer(const Sink& sink) {
       cairo_rectangle(cr, x, 470 - h, w, 5);
       setColor(cr, mix(kOxRed, kHillMid, 0.3));
       cairo_fill(cr);
+      for (double hx = x + 12; hx < x + w - 6; hx += 22)  // horns along the roof
+        horns(cr, hx, 470 - h, 12, mix(kGypsum, kHillMid, 0.3), mix(kGypsumShade, kHillMid, 0.3), 0);
       for (double wx = x + 12; wx < x + w - 10; wx += 26) {
         cairo_rectangle(cr, wx, 470 - h + 14, 8, 12);
         setColor(cr, hex(0xFFC060, 0.9));
