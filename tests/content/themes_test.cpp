@@ -137,7 +137,8 @@ struct PlannedLevel {
   std::optional<std::string> bossId;
 };
 
-// The planned levels of the themes the build draws, with the side levels the build has made.
+// The planned levels of the themes the build draws, with the side levels the build has made; a
+// level whose near layer belongs to a theme not drawn yet (no near backdrop) waits for that theme.
 std::vector<PlannedLevel> builtThemeLevels() {
   const JsonValue plan = readJson(fs::path(ORVANTA_SOURCE_DIR) / "content" / "curriculum.json");
   const std::set<std::string> themes = builtThemes();
@@ -156,6 +157,7 @@ std::vector<PlannedLevel> builtThemeLevels() {
     }
     p.theme = l.at("theme").get<std::string>();
     p.nearTheme = l.value("nearTheme", p.theme);
+    if (!fs::exists(kBuiltin / kImages / ("bg_near_" + p.nearTheme + ".png"))) continue;
     p.playerId = l.at("playerId").get<std::string>();
     for (const JsonValue& k : l.at("enemies")) p.kinds.push_back(k.get<std::string>());
     if (l.contains("boss") && l.at("boss").is_object()) p.bossId = l.at("boss").at("id").get<std::string>();

@@ -69,12 +69,12 @@ void harpyFrame(cairo_t* cr, int i, const HarpyLook& c) {
   const double ph = 2 * kPi * i / kHarpyFrames;
   const double beat = std::cos(ph);                 // 1: wings up, -1: wings down
   const double strike = std::max(0.0, -std::sin(ph));  // the claws reach as the wings sweep down
-  const double by = 112 - 5 * beat;              // the body rises as the wings push down
+  const double by = 118 - 5 * beat;              // the body rises as the wings push down
   const Pt shoulder{128, by - 14};
   const double wingA = kPi * (0.93 - 0.3 * beat);  // up and back, or down and back
 
   // The far wing, the far leg and the tail.
-  wing(cr, {shoulder.x + 8, shoulder.y - 4}, wingA + 0.18, 96, mix(c.feather, c.ink, 0.25),
+  wing(cr, {shoulder.x + 8, shoulder.y - 4}, wingA + 0.18, 90, mix(c.feather, c.ink, 0.25),
        mix(c.featherDark, c.ink, 0.2), c.wingTip, c.ink);
   leg(cr, {112, by + 18}, -0.2 + 0.75 * strike, strike, c, true);
   for (int k = 0; k < 5; ++k) {
@@ -133,7 +133,7 @@ void harpyFrame(cairo_t* cr, int i, const HarpyLook& c) {
   fillStroke(cr, c.hair, c.ink, 1.6);
   // The near leg and the near wing.
   leg(cr, {124, by + 20}, -0.1 + 0.8 * strike, strike, c, false);
-  wing(cr, shoulder, wingA, 100, c.feather, c.featherDark, c.wingTip, c.ink);
+  wing(cr, shoulder, wingA, 94, c.feather, c.featherDark, c.wingTip, c.ink);
 }
 
 }  // namespace orvanta::art

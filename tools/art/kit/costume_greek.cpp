@@ -365,7 +365,7 @@ Weapon xiphos(SwordColors c) {
 Weapon doru(SpearColors c, Rgba spike) {
   return [c, spike](cairo_t* cr, const Joints& j, Pt h, Pt d) {
     const double u = j.u;
-    const double back = 96 * u, front = 84 * u;
+    const double back = 84 * u, front = 84 * u;
     const Pt s{h.x - d.x * back, h.y - d.y * back}, e{h.x + d.x * front, h.y + d.y * front};
     limb(cr, s, e, 6 * u, c.shaft, 1.6 * u, j.ink);
     bladeHead(cr, e, d, 30 * u, 7 * u, 6 * u, 1.8 * u, c.head, j.ink);
