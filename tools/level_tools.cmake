@@ -12,5 +12,6 @@ set(ORVANTA_BUILT_THEMES
   assyria
   greece
   greece3
+  knossos
 )
 include(${CMAKE_CURRENT_LIST_DIR}/art/CMakeLists.txt)
