@@ -255,7 +255,7 @@ void props(const Sink& sink) {
       }
     } else {
       const Rgba tone = k % 2 ? kLime : kBlock;
-      rock(cr, rng, 85, 106, 74 - 6 * k, 60 - 6 * k, tone, kInk);
+      rock(cr, rng, 85, 106, 76 - 4 * k, 60 - 4 * k, tone, kInk);
       for (int t = 0; t < 3; ++t) {  // wild thyme in the cracks
         Rng tr(static_cast<uint64_t>(k * 10 + t));
         grassTuft(cr, tr, 30 + 50 * t + tr.range(0, 20), 106, tr.range(10, 18), kGrass);
@@ -406,7 +406,7 @@ void examSkin(const Sink& sink) {
   fillGradientStroke(cr, linearGradient(0, 16, 0, 455, {{0, kGlaze}, {1, mix(kGlaze, kInk, 0.5)}}), kInk, 5);
   keyBand(cr, 44, 32, 748, 30, kClay, kGlaze);
   keyBand(cr, 44, 409, 748, 30, kClay, kGlaze);
-  roundedRect(cr, 190, 84, 372, 306, 8);  // the tablet
+  roundedRect(cr, 190, 80, 372, 320, 8);  // the tablet
   fillStroke(cr, kPlaster, kClay, 5);
   for (double y : {96.0, 378.0}) {  // its pegs, outside the writing
     for (double x : {206.0, 546.0}) {
