@@ -518,7 +518,8 @@ void farLayer(const Sink& sink) {
 }
 
 // Middle: a citadel on its hill, walled with cyclopean blocks round the lion gate, the king's hall
-// on top; olive groves and cypresses on the slopes below; a dark gulf below the ground line.
+// on top; a beehive tomb in its mound; olive groves and cypresses on the slopes below; a dark gulf
+// below the ground line.
 void middleLayer(const Sink& sink) {
   Canvas c(kBackdropW, kBackdropH);
   cairo_t* cr = c.cr;
@@ -540,10 +541,28 @@ void middleLayer(const Sink& sink) {
   cairo_restore(cr);
   lionGate(cr, 650, 418, 56, 62, far);
   megaron(cr, 650, 366, 110, 62, 1.2);
+  {  // a beehive tomb: a grassy mound, its passage walled with blocks up to a door under a triangle
+    const double tx = 1230, ty = 486;
+    cairo_save(cr);
+    cairo_rectangle(cr, tx - 100, ty - 50, 200, 52);
+    cairo_clip(cr);
+    ellipse(cr, tx, ty + 2, 96, 40);
+    fillGradient(cr, linearGradient(0, ty - 40, 0, ty, {{0, kGrass}, {1, kHillNear}}));
+    cairo_restore(cr);
+    polygon(cr, {{tx - 26, ty + 2}, {tx - 13, ty - 6}, {tx + 13, ty - 6}, {tx + 26, ty + 2}});
+    setColor(cr, kFarWallShade);
+    cairo_fill(cr);
+    cairo_rectangle(cr, tx - 11, ty - 26, 22, 22);
+    setColor(cr, kFarWall);
+    cairo_fill(cr);
+    polygon(cr, {{tx - 7, ty - 4}, {tx - 7, ty - 20}, {tx, ty - 30}, {tx + 7, ty - 20}, {tx + 7, ty - 4}});
+    setColor(cr, kDoorDark);
+    cairo_fill(cr);
+  }
   Rng r(212);
   for (int k = 0; k < 30; ++k) {  // olive groves
     const double x = r.range(0, kBackdropW), y = r.range(470, 520);
-    if (x > 420 && x < 880 && y < 500) continue;
+    if ((x > 420 && x < 880 && y < 500) || std::abs(x - 1230) < 110) continue;
     wrapped(kBackdropW, [&](double o) {
       Rng t(static_cast<uint64_t>(k) + 900);
       std::vector<Blob> b{{x + o, y - 10, 11}, {x + o + 10, y - 14, 9}, {x + o - 9, y - 12, 8}};
@@ -553,7 +572,7 @@ void middleLayer(const Sink& sink) {
   }
   for (int k = 0; k < 14; ++k) {
     const double x = r.range(0, kBackdropW), h = r.range(50, 90);
-    if (x > 420 && x < 880) continue;
+    if ((x > 420 && x < 880) || std::abs(x - 1230) < 110) continue;
     wrapped(kBackdropW, [&](double o) { cypress(cr, x + o, 506, h, h * 0.2); });
   }
   ridge(cr, 560, {{3, 6, 0.4}, {9, 3, 1.7}}, kBackdropH);  // the near fields
