@@ -149,11 +149,14 @@ std::vector<PlannedLevel> builtThemeLevels() {
   return out;
 }
 
-// The catalogue's actor of a kind for a theme: the entry of that type whose id ends in the theme.
+// The catalogue's actor of a kind for a theme: the entry of that type whose id ends in the theme;
+// a numbered sibling theme ("greece2") without one of its own shares its people's ("greece").
 std::optional<std::string> actorOf(const Catalog& catalog, const std::string& kind, const std::string& theme) {
   for (const auto& [id, entry] : catalog)
     if (entry.type() == kind && id.size() > theme.size() && id.compare(id.size() - theme.size(), theme.size(), theme) == 0)
       return id;
+  const std::string people = theme.substr(0, theme.find_last_not_of("0123456789") + 1);
+  if (people != theme && !people.empty()) return actorOf(catalog, kind, people);
   return std::nullopt;
 }
 
