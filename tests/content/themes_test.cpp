@@ -290,6 +290,11 @@ TEST_F(ThemePicturesTest, EveryLevelOfABuiltThemeFindsItsOwnPictures) {
     if (g.hasNativeAttack()) {
       EXPECT_TRUE(g.attackSheet) << "attack";
     } else if (g.swordActive() || g.spearActive()) {
+      // The sword-bearing hero is the Egyptian boy: a hero of another people needs a weapon of his
+      // own, or he would change into him.
+      if (g.swordActive()) {
+        EXPECT_EQ(plan.playerId, "player_egypt") << "drawn as player_egypt_sword";
+      }
       // Armed, the hero is drawn as the armed hero of the catalogue, whose attack sheet is drawn.
       const std::string armed = g.spearActive() ? "player_rome_spear" : "player_egypt_sword";
       auto it = g.catalog.find(armed);

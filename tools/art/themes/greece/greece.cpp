@@ -255,7 +255,7 @@ void props(const Sink& sink) {
       }
     } else {
       const Rgba tone = k % 2 ? kLime : kBlock;
-      rock(cr, rng, 85, 106, 74 - 6 * k, 60 - 6 * k, tone, kInk);
+      rock(cr, rng, 85, 106, 76 - 4 * k, 60 - 4 * k, tone, kInk);
       for (int t = 0; t < 3; ++t) {  // wild thyme in the cracks
         Rng tr(static_cast<uint64_t>(k * 10 + t));
         grassTuft(cr, tr, 30 + 50 * t + tr.range(0, 20), 106, tr.range(10, 18), kGrass);
@@ -406,7 +406,7 @@ void examSkin(const Sink& sink) {
   fillGradientStroke(cr, linearGradient(0, 16, 0, 455, {{0, kGlaze}, {1, mix(kGlaze, kInk, 0.5)}}), kInk, 5);
   keyBand(cr, 44, 32, 748, 30, kClay, kGlaze);
   keyBand(cr, 44, 409, 748, 30, kClay, kGlaze);
-  roundedRect(cr, 190, 84, 372, 306, 8);  // the tablet
+  roundedRect(cr, 190, 80, 372, 320, 8);  // the tablet
   fillStroke(cr, kPlaster, kClay, 5);
   for (double y : {96.0, 378.0}) {  // its pegs, outside the writing
     for (double x : {206.0, 546.0}) {
@@ -518,7 +518,8 @@ void farLayer(const Sink& sink) {
 }
 
 // Middle: a citadel on its hill, walled with cyclopean blocks round the lion gate, the king's hall
-// on top; olive groves and cypresses on the slopes below; a dark gulf below the ground line.
+// on top; a beehive tomb in its mound; olive groves and cypresses on the slopes below; a dark gulf
+// below the ground line.
 void middleLayer(const Sink& sink) {
   Canvas c(kBackdropW, kBackdropH);
   cairo_t* cr = c.cr;
@@ -540,10 +541,28 @@ void middleLayer(const Sink& sink) {
   cairo_restore(cr);
   lionGate(cr, 650, 418, 56, 62, far);
   megaron(cr, 650, 366, 110, 62, 1.2);
+  {  // a beehive tomb: a grassy mound, its passage walled with blocks up to a door under a triangle
+    const double tx = 1230, ty = 486;
+    cairo_save(cr);
+    cairo_rectangle(cr, tx - 100, ty - 50, 200, 52);
+    cairo_clip(cr);
+    ellipse(cr, tx, ty + 2, 96, 40);
+    fillGradient(cr, linearGradient(0, ty - 40, 0, ty, {{0, kGrass}, {1, kHillNear}}));
+    cairo_restore(cr);
+    polygon(cr, {{tx - 26, ty + 2}, {tx - 13, ty - 6}, {tx + 13, ty - 6}, {tx + 26, ty + 2}});
+    setColor(cr, kFarWallShade);
+    cairo_fill(cr);
+    cairo_rectangle(cr, tx - 11, ty - 26, 22, 22);
+    setColor(cr, kFarWall);
+    cairo_fill(cr);
+    polygon(cr, {{tx - 7, ty - 4}, {tx - 7, ty - 20}, {tx, ty - 30}, {tx + 7, ty - 20}, {tx + 7, ty - 4}});
+    setColor(cr, kDoorDark);
+    cairo_fill(cr);
+  }
   Rng r(212);
   for (int k = 0; k < 30; ++k) {  // olive groves
     const double x = r.range(0, kBackdropW), y = r.range(470, 520);
-    if (x > 420 && x < 880 && y < 500) continue;
+    if ((x > 420 && x < 880 && y < 500) || std::abs(x - 1230) < 110) continue;
     wrapped(kBackdropW, [&](double o) {
       Rng t(static_cast<uint64_t>(k) + 900);
       std::vector<Blob> b{{x + o, y - 10, 11}, {x + o + 10, y - 14, 9}, {x + o - 9, y - 12, 8}};
@@ -553,7 +572,7 @@ void middleLayer(const Sink& sink) {
   }
   for (int k = 0; k < 14; ++k) {
     const double x = r.range(0, kBackdropW), h = r.range(50, 90);
-    if (x > 420 && x < 880) continue;
+    if ((x > 420 && x < 880) || std::abs(x - 1230) < 110) continue;
     wrapped(kBackdropW, [&](double o) { cypress(cr, x + o, 506, h, h * 0.2); });
   }
   ridge(cr, 560, {{3, 6, 0.4}, {9, 3, 1.7}}, kBackdropH);  // the near fields
