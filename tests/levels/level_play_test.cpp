@@ -17,6 +17,7 @@
 
 #include "app/data/game_bundle.h"
 #include "app/data/level_data.h"
+#include "app/data/level_progress.h"
 #include "app/screens/game_screen/model/game_engine_state.h"
 #include "app/screens/game_screen/sim/sim_host.h"
 #include "engine/assets.h"
@@ -56,6 +57,36 @@ GameEngine engineFor(const std::string& name) {
   return GameEngine{LevelInfo{number, "", type}, main ? std::nullopt : std::optional<std::string>(name), 0};
 }
 
+// A level's state as its screen opens it: mounted (as the navigator does; no frame runs, so the
+// world moves only by the automatic player's steps), laid out at 1280x720, its file read and its
+// pictures loaded. A mounted run is one whose side levels come back to it.
+std::unique_ptr<GameEngineState> opened(const GameEngine& engine) {
+  auto state = std::make_unique<GameEngineState>(engine);
+  state->layoutPass(engine::Size{1280, 720});
+  state->mount(nullptr, nullptr);
+  engine::loop().runUntil([&] { return state->spritesReady || state->loadFailure; });
+  return state;
+}
+
+void close(std::unique_ptr<GameEngineState>& state) {
+  if (state && state->mounted()) state->unmount();
+  state.reset();
+}
+
+// What a trip through a portal must have done: the side level played to its own exit with its exam
+// answered; its score came back to the parent, which stored nothing meanwhile (a side level's exam
+// stores no score); the portal counts as finished and the player stands beyond it.
+void expectFinishedTrip(const testing::PortalVisit& v, const std::string& where) {
+  SCOPED_TRACE(where + " through " + v.portalId + " to " + v.target);
+  EXPECT_TRUE(v.sideFinished) << (v.side ? v.side->report : "the side level did not open");
+  EXPECT_TRUE(v.sideExamDone);
+  EXPECT_GE(v.sideScoreOut, v.scoreIn) << "the side level starts from the parent's score";
+  EXPECT_EQ(v.parentScoreBack, v.sideScoreOut) << "the parent takes the side level's score";
+  EXPECT_EQ(v.storedAfter, v.storedBefore) << "the side level's exam stored a score";
+  EXPECT_TRUE(v.portalUsed);
+  EXPECT_DOUBLE_EQ(v.returnX, v.expectedReturnX);
+}
+
 struct Hands {
   const char* name;
   double jitterMs;
@@ -79,24 +110,24 @@ class LevelPlayTest : public testing::LoopTest, public ::testing::WithParamInter
     host.random = std::make_shared<engine::SeededRandom>(hands.seed);
     game_screen::ScopedSimHost scoped(std::move(host));
     GameEngineState::spearCount = 0;
-    auto state = std::make_unique<GameEngineState>(engineFor(GetParam()));
-    state->layoutPass(engine::Size{1280, 720});
-    await(state->loadLevelJson());
-    if (!state->spritesReady) await(state->loadSprites());
+    auto state = opened(engineFor(GetParam()));
     EXPECT_TRUE(state->levelParsed) << GetParam();
     testing::AutoplayOptions options;
     options.jitterMs = hands.jitterMs;
     options.seed = hands.seed;
     options.advanceClock = [this](double ms) { advanceMs(ms); };
+    options.openSideLevel = [](const GameEngine& side) { return opened(side); };
     hasBoss = state->mammoth != nullptr;
+    portals = state->portals.size();
     auto result = testing::autoplay(*state, options);
     engine::loop().runUntilIdle();
-    state.reset();
+    close(state);
     return result;
   }
 
   testing::TempHome home;
   bool hasBoss = false;
+  size_t portals = 0;
 };
 
 TEST_P(LevelPlayTest, FinishedByTheAutomaticPlayer) {
@@ -115,6 +146,9 @@ TEST_P(LevelPlayTest, FinishedByTheAutomaticPlayer) {
     if (hasBoss && h.jitterMs == 0) {
       EXPECT_GT(r.outsideStrikes, 0) << GetParam() << ": the boss check struck from outside";
     }
+    // Each portal is gone through once, and the parent is finished after coming back.
+    EXPECT_EQ(r.portals.size(), portals) << GetParam() << ": " << r.report;
+    for (const auto& v : r.portals) expectFinishedTrip(v, GetParam());
   }
 }
 
@@ -237,6 +271,90 @@ TEST_F(CartFixtureTest, ThePlayerCrossesAPersianCart) {
       }
       game_bundle::resetForTests();
     }
+  }
+}
+
+// A small level of the built content with a portal into a small side level of its own: the player
+// goes in, finishes the side level with its exam, comes back beyond the portal with the side
+// level's score and finishes the parent, whose exam alone stores a score.
+class PortalFixtureTest : public testing::LoopTest {
+ protected:
+  class WithExtras : public engine::BuiltinAssets {
+   public:
+    using BuiltinAssets::BuiltinAssets;
+    std::map<std::string, engine::Bytes> extra;
+    void put(const std::string& key, const std::string& text) { extra[key] = engine::Bytes(text.begin(), text.end()); }
+    engine::Task<engine::Bytes> load(std::string key) override {
+      if (auto it = extra.find(key); it != extra.end()) co_return it->second;
+      auto loading = BuiltinAssets::load(key);
+      co_return co_await loading;
+    }
+  };
+};
+
+TEST_F(PortalFixtureTest, ThePlayerGoesThroughAPortalAndBack) {
+  const std::string ground = R"({"x": -200, "y": 0, "w": 5200, "h": 200, "color": "7A5A34", "isGround": true})";
+  const std::string questions =
+      R"("questions": [{"text": "Один?", "options": ["Да", "Нет", "Не знаю", "Может быть"], "correct": 0},
+                       {"text": "Два?", "options": ["Нет", "Да", "Не знаю", "Может быть"], "correct": 1}])";
+  const std::string parent =
+      R"({"theme": "egypt", "playerId": "player_egypt", "playerStartX": 160, "platforms": [)" + ground +
+      R"(], "scrolls": [{"x": 700, "id": "2-1"}, {"x": 3000, "id": "2-2"}],
+         "portals": [{"id": "portal_knossos", "x": 1600, "target": "level2a", "label": "Лабиринт"}],
+         "flags": [{"id": "flag_finish_egypt", "x": 3600}, {"id": "flag_exam_egypt", "x": 3850}], )" +
+      questions + "}";
+  const std::string side =
+      R"({"theme": "egypt", "playerId": "player_egypt", "playerStartX": 160, "platforms": [)" + ground +
+      R"(], "scrolls": [{"x": 900, "id": "2a-1"}, {"x": 1500, "id": "2a-2"}],
+         "flags": [{"id": "flag_finish_egypt", "x": 2200}, {"id": "flag_exam_egypt", "x": 2450}], )" +
+      questions + "}";
+  // A portal picture of its own, so the door lies where the door column table puts it.
+  const engine::Bytes portalPicture = engine::encodePng(*engine::solidImage(604, 800, engine::Color(0xFF9E2B25), "portal"));
+  const Hands hands[] = {{"exact", 0, 1}, {"sloppy", 100, 11}, {"sloppy", 100, 23}, {"sloppy", 100, 37}};
+  for (const Hands& h : hands) {
+    SCOPED_TRACE(std::string(h.name) + " hands, seed " + std::to_string(h.seed));
+    auto assets = std::make_shared<WithExtras>(kBuiltin.string());
+    assets->put("assets/levels/level2.json", parent);
+    assets->put("assets/levels/level2a.json", side);
+    assets->extra["assets/images/portal_knossos.png"] = portalPicture;
+    game_bundle::gameAssets = assets;
+    {
+      testing::TempHome home;
+      LevelProgress::scores.clear();
+      game_screen::SimHost host;
+      host.random = std::make_shared<engine::SeededRandom>(h.seed);
+      game_screen::ScopedSimHost scoped(std::move(host));
+      auto state = opened(GameEngine{LevelInfo{2, "", LevelType::normal}, std::nullopt, 0});
+      ASSERT_TRUE(state->levelParsed);
+      ASSERT_EQ(state->portals.size(), 1u);
+      testing::AutoplayOptions options;
+      options.jitterMs = h.jitterMs;
+      options.seed = h.seed;
+      options.timeLimitSec = 300;
+      options.advanceClock = [this](double ms) { advanceMs(ms); };
+      options.openSideLevel = [](const GameEngine& e) {
+        EXPECT_EQ(e.levelFile, std::optional<std::string>("level2a"));
+        EXPECT_EQ(e.levelInfo.number, 2) << "a side level carries its parent's number";
+        EXPECT_EQ(e.levelInfo.title, "Лабиринт");
+        return opened(e);
+      };
+      const auto r = testing::autoplay(*state, options);
+      EXPECT_TRUE(r.finished) << r.report;
+      ASSERT_EQ(r.portals.size(), 1u) << r.report;
+      const testing::PortalVisit& v = r.portals[0];
+      expectFinishedTrip(v, "the fixture");
+      EXPECT_GT(v.sideScoreOut, v.scoreIn) << "the side level's scrolls earn nothing";
+      EXPECT_EQ(v.storedAfter, 0);
+      // Back in the parent: its second scroll and exam after the portal, its clean exam storing its
+      // score, which holds what the side level earned.
+      EXPECT_EQ(state->scrollsGot, 2);
+      EXPECT_TRUE(state->examFinished);
+      EXPECT_GE(state->score, v.parentScoreBack);
+      EXPECT_EQ(LevelProgress::scoreOf(2), state->score * 5);
+      engine::loop().runUntilIdle();
+      close(state);
+    }
+    game_bundle::resetForTests();
   }
 }
 

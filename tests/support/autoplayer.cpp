@@ -10,10 +10,13 @@
 #include <sstream>
 #include <vector>
 
+#include "app/data/level_progress.h"
 #include "app/screens/game_screen/model/game_engine_state.h"
 #include "app/screens/game_screen/sim/attacks.h"
+#include "app/screens/game_screen/sim/sim_host.h"
 #include "app/screens/game_screen/sim/world_step.h"
 #include "engine/random.h"
+#include "engine/task.h"
 #include "engine/ui.h"
 
 namespace orvanta::testing {
@@ -819,6 +822,36 @@ class Planner {
   double blockedX_ = 0, lastJump_ = -1;
 };
 
+// The level flow while the automatic player plays: a side level a portal pushes waits here until
+// the player has played it; its exit is noted. Everything else goes on to the flow it stands in for.
+class PortalFlow : public gs::LevelFlow {
+ public:
+  explicit PortalFlow(std::shared_ptr<gs::LevelFlow> inner) : inner_(std::move(inner)) {}
+
+  struct Push {
+    GameEngine side;
+    engine::Completer<std::optional<bool>> done;
+  };
+  std::optional<Push> pending;
+  bool sideClosed = false, sideResult = false;
+
+  void openNextLevel(GameEngineState& from, const LevelInfo& next) override { inner_->openNextLevel(from, next); }
+  void openFinale(GameEngineState& from) override { inner_->openFinale(from); }
+  engine::Task<std::optional<bool>> pushSideLevel(GameEngineState&, GameEngine side) override {
+    pending.emplace(Push{std::move(side), {}});
+    return pending->done.task();
+  }
+  void closeSideLevel(GameEngineState&, bool result) override {
+    sideClosed = true;
+    sideResult = result;
+  }
+  void examOpened(GameEngineState& from) override { inner_->examOpened(from); }
+  void tabletOpened(GameEngineState& from, const GScroll& scroll) override { inner_->tabletOpened(from, scroll); }
+
+ private:
+  std::shared_ptr<gs::LevelFlow> inner_;
+};
+
 std::string describePlace(const GameEngineState& g) {
   const double s = g.worldScale > 0 ? g.worldScale : 1;
   const double cx = g.px + g.scaledSpriteW / 2;
@@ -831,10 +864,55 @@ std::string describePlace(const GameEngineState& g) {
   return out.str();
 }
 
+// The portal the player stands in: the one whose side level is being pushed.
+std::shared_ptr<GPortal> enteredPortal(const GameEngineState& g, const std::string& target) {
+  for (const auto& p : g.portals)
+    if (p && p->target == target && !p->used) return p;
+  return nullptr;
+}
+
+void playSideLevel(GameEngineState& g, const AutoplayOptions& o, PortalFlow& flow, AutoplayResult& r) {
+  PortalFlow::Push push = std::move(*flow.pending);
+  flow.pending.reset();
+  PortalVisit v;
+  v.target = push.side.levelFile.value_or("");
+  v.scoreIn = g.score;
+  v.storedBefore = LevelProgress::scoreOf(g.widget.levelInfo.number);
+  const auto portal = enteredPortal(g, v.target);
+  if (portal) {
+    v.portalId = portal->id;
+    v.expectedReturnX = portal->x + portal->returnOffset;
+  }
+  std::optional<bool> result;
+  if (o.openSideLevel) {
+    std::unique_ptr<GameEngineState> side = o.openSideLevel(push.side);
+    if (side) {
+      v.side = std::make_shared<AutoplayResult>(autoplay(*side, o));
+      v.sideFinished = v.side->finished && side->subLevelExited;
+      v.sideExamDone = side->examFinished || side->questions.empty();
+      v.sideScoreOut = side->score;
+      if (v.sideFinished) result = true;
+      // Its route closes: the screen goes away before the parent runs on.
+      if (side->mounted()) side->unmount();
+    }
+  }
+  v.storedAfter = LevelProgress::scoreOf(g.widget.levelInfo.number);
+  // The side level's route closes; the parent takes the player back as the game does.
+  push.done.complete(result);
+  v.parentScoreBack = g.score;
+  v.portalUsed = portal && portal->used;
+  v.returnX = g.px;
+  r.portals.push_back(std::move(v));
+}
+
 }  // namespace
 
 AutoplayResult autoplay(GameEngineState& g, const AutoplayOptions& o) {
   AutoplayResult r;
+  gs::SimHost host = gs::simHost();
+  auto flow = std::make_shared<PortalFlow>(host.flow);
+  host.flow = flow;
+  gs::ScopedSimHost scopedHost(std::move(host));
   KeyScheduler keys(g, o.jitterMs / 1000, o.seed);
   Planner planner(g, keys, o);
   const double dt = o.stepSec;
@@ -852,7 +930,9 @@ AutoplayResult autoplay(GameEngineState& g, const AutoplayOptions& o) {
     r.events.push_back(line.str());
   };
 
-  while (now < o.timeLimitSec && !g.levelFinished) {
+  // A side level ends at its own exit, where it closes its route; a main level after its run-away.
+  auto over = [&] { return g.levelFinished || flow->sideClosed; };
+  while (now < o.timeLimitSec && !over()) {
     now += dt;
     if (o.advanceClock) o.advanceClock(dt * 1000);
     keys.deliver(now);
@@ -895,6 +975,14 @@ AutoplayResult autoplay(GameEngineState& g, const AutoplayOptions& o) {
       note("boss hurt from outside its arena");
     }
     if (g.mammoth) lastBossHp = g.mammoth->hp;
+    if (flow->pending) {
+      // A portal was entered: play its side level, then hand its route's result back.
+      playSideLevel(g, o, *flow, r);
+      note(r.portals.back().sideFinished ? "back from " + r.portals.back().target
+                                         : "left " + r.portals.back().target + " unfinished");
+      keys.forgetHeld(now);
+      if (!r.portals.back().sideFinished && !o.openSideLevel) break;  // it would be entered again and again
+    }
     if (now > 1 && !g.playerDying && !dyingBefore && g.px == g.playerStartX && prevPx > g.playerStartX + 100 * g.worldScale) {
       // Put back at the start without a death: fell out of the world.
       ++r.restarts;
@@ -918,7 +1006,7 @@ AutoplayResult autoplay(GameEngineState& g, const AutoplayOptions& o) {
   }
 
   r.simSeconds = now;
-  r.finished = g.levelFinished;
+  r.finished = over();
   r.outsideStrikes = planner.outsideStrikes;
   for (const auto& u : planner.unreachable) r.events.push_back("could not pick up " + u);
   if (!planner.unreachable.empty()) r.finished = false;
@@ -929,6 +1017,8 @@ AutoplayResult autoplay(GameEngineState& g, const AutoplayOptions& o) {
     if (gs::bossAlive(g)) report << ", boss hp " << g.mammoth->hp;
   }
   for (const auto& e : r.events) report << "\n  " << e;
+  for (const auto& v : r.portals)
+    if (v.side && !v.side->finished) report << "\n  in " << v.target << ": " << v.side->report;
   r.report = report.str();
   return r;
 }
