@@ -10,5 +10,7 @@ set(ORVANTA_BUILT_THEMES
   persia
   mesopotamia
   assyria
+  greece
+  greece2
 )
 include(${CMAKE_CURRENT_LIST_DIR}/art/CMakeLists.txt)

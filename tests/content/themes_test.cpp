@@ -147,11 +147,19 @@ std::vector<PlannedLevel> builtThemeLevels() {
   return out;
 }
 
-// The catalogue's actor of a kind for a theme: the entry of that type whose id ends in the theme.
+// The catalogue's actor of a kind for a theme: the entry of that type whose id ends in the theme,
+// else in the name its numbered siblings share ("greece2" and "greece3" are dressed by "greece").
 std::optional<std::string> actorOf(const Catalog& catalog, const std::string& kind, const std::string& theme) {
-  for (const auto& [id, entry] : catalog)
-    if (entry.type() == kind && id.size() > theme.size() && id.compare(id.size() - theme.size(), theme.size(), theme) == 0)
-      return id;
+  const auto endingIn = [&](const std::string& suffix) -> std::optional<std::string> {
+    for (const auto& [id, entry] : catalog)
+      if (entry.type() == kind && id.size() > suffix.size() &&
+          id.compare(id.size() - suffix.size(), suffix.size(), suffix) == 0)
+        return id;
+    return std::nullopt;
+  };
+  if (auto id = endingIn(theme)) return id;
+  const std::string family = theme.substr(0, theme.find_last_not_of("0123456789") + 1);
+  if (family != theme) return endingIn("_" + family);
   return std::nullopt;
 }
 
