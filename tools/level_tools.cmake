@@ -12,5 +12,6 @@ set(ORVANTA_BUILT_THEMES
   assyria
   greece
   greece2
+  knossos
 )
 include(${CMAKE_CURRENT_LIST_DIR}/art/CMakeLists.txt)

@@ -72,11 +72,19 @@ engine::ImageRef picture(const std::string& file) {
   return engine::decodePng(bytes, file);
 }
 
+// A side level of the plan counts once the build has made its level file.
+bool sideLevelBuilt(const JsonValue& side) {
+  return fs::exists(kBuiltin / "assets" / "levels" / (side.at("file").get<std::string>() + ".json"));
+}
+
 // The curriculum's themes whose pictures the build draws: those with their far backdrop.
 std::set<std::string> builtThemes() {
   std::set<std::string> themes;
   const JsonValue plan = readJson(fs::path(ORVANTA_SOURCE_DIR) / "content" / "curriculum.json");
-  for (const JsonValue& l : plan.at("levels")) {
+  std::vector<JsonValue> levels(plan.at("levels").begin(), plan.at("levels").end());
+  for (const JsonValue& side : plan.value("sideLevels", JsonValue::array()))
+    if (sideLevelBuilt(side)) levels.push_back(side);
+  for (const JsonValue& l : levels) {
     const std::string theme = l.at("theme").get<std::string>();
     if (fs::exists(kBuiltin / kImages / ("bg_far_" + theme + ".png"))) themes.insert(theme);
   }
@@ -123,20 +131,29 @@ const std::map<std::string, std::vector<std::pair<std::string, std::string>>>& s
 
 struct PlannedLevel {
   int number = 0;
+  std::optional<std::string> levelFile;  // a side level's file
   std::string theme, nearTheme, playerId;
   std::vector<std::string> kinds;
   std::optional<std::string> bossId;
 };
 
-// The planned levels of the themes the build draws.
+// The planned levels of the themes the build draws, with the side levels the build has made.
 std::vector<PlannedLevel> builtThemeLevels() {
   const JsonValue plan = readJson(fs::path(ORVANTA_SOURCE_DIR) / "content" / "curriculum.json");
   const std::set<std::string> themes = builtThemes();
+  std::vector<JsonValue> levels(plan.at("levels").begin(), plan.at("levels").end());
+  for (const JsonValue& side : plan.value("sideLevels", JsonValue::array()))
+    if (sideLevelBuilt(side)) levels.push_back(side);
   std::vector<PlannedLevel> out;
-  for (const JsonValue& l : plan.at("levels")) {
+  for (const JsonValue& l : levels) {
     if (!themes.count(l.at("theme").get<std::string>())) continue;
     PlannedLevel p;
-    p.number = l.at("number").get<int>();
+    if (l.contains("file")) {
+      p.number = l.at("parent").get<int>();
+      p.levelFile = l.at("file").get<std::string>();
+    } else {
+      p.number = l.at("number").get<int>();
+    }
     p.theme = l.at("theme").get<std::string>();
     p.nearTheme = l.value("nearTheme", p.theme);
     p.playerId = l.at("playerId").get<std::string>();
@@ -147,19 +164,11 @@ std::vector<PlannedLevel> builtThemeLevels() {
   return out;
 }
 
-// The catalogue's actor of a kind for a theme: the entry of that type whose id ends in the theme,
-// else in the name its numbered siblings share ("greece2" and "greece3" are dressed by "greece").
+// The catalogue's actor of a kind for a theme: the entry of that type whose id ends in the theme.
 std::optional<std::string> actorOf(const Catalog& catalog, const std::string& kind, const std::string& theme) {
-  const auto endingIn = [&](const std::string& suffix) -> std::optional<std::string> {
-    for (const auto& [id, entry] : catalog)
-      if (entry.type() == kind && id.size() > suffix.size() &&
-          id.compare(id.size() - suffix.size(), suffix.size(), suffix) == 0)
-        return id;
-    return std::nullopt;
-  };
-  if (auto id = endingIn(theme)) return id;
-  const std::string family = theme.substr(0, theme.find_last_not_of("0123456789") + 1);
-  if (family != theme) return endingIn("_" + family);
+  for (const auto& [id, entry] : catalog)
+    if (entry.type() == kind && id.size() > theme.size() && id.compare(id.size() - theme.size(), theme.size(), theme) == 0)
+      return id;
   return std::nullopt;
 }
 
@@ -181,15 +190,24 @@ class ThemePicturesTest : public testing::LoopTest {
   void loadLevel(const PlannedLevel& plan, std::map<std::string, std::string>& actors) {
     assets->asked.clear();
     assets->missing.clear();
-    state = std::make_unique<GameEngineState>(GameEngine{LevelInfo{plan.number, "", LevelType::normal}, std::nullopt, 0});
+    state = std::make_unique<GameEngineState>(GameEngine{LevelInfo{plan.number, "", LevelType::normal}, plan.levelFile, 0});
     state->layoutPass(engine::Size{1280, 720});
     await(state->loadLevelJson());
     GameEngineState& g = *state;
     ASSERT_FALSE(g.catalog.empty());
 
-    // The planned actors, as catalogue ids of the level's theme.
+    // The planned actors: those the level's file names (a sibling theme takes its people from
+    // another theme's catalogue), else the catalogue ids of the level's theme.
+    std::map<std::string, std::string> named;  // kind -> id
+    if (g.levelJson && g.levelJson->is_object() && g.levelJson->contains("enemies"))
+      for (const JsonValue& e : g.levelJson->at("enemies"))
+        if (e.is_object() && e.contains("id") && e.at("id").is_string()) {
+          const std::string id = e.at("id").get<std::string>();
+          if (auto entry = g.catalog.find(id); entry != g.catalog.end() && entry->second.type())
+            named.emplace(*entry->second.type(), id);
+        }
     for (const std::string& kind : plan.kinds) {
-      auto id = actorOf(g.catalog, kind, plan.theme);
+      auto id = named.count(kind) ? std::optional<std::string>(named.at(kind)) : actorOf(g.catalog, kind, plan.theme);
       ASSERT_TRUE(id) << "no " << kind << " of theme " << plan.theme << " in the catalogue";
       actors[*id] = kind;
     }
@@ -221,7 +239,7 @@ TEST_F(ThemePicturesTest, EveryLevelOfABuiltThemeFindsItsOwnPictures) {
   const std::vector<PlannedLevel> levels = builtThemeLevels();
   ASSERT_FALSE(levels.empty());
   for (const PlannedLevel& plan : levels) {
-    SCOPED_TRACE("level " + std::to_string(plan.number));
+    SCOPED_TRACE("level " + plan.levelFile.value_or(std::to_string(plan.number)));
     assets->asked.clear();
     assets->missing.clear();
     std::map<std::string, std::string> actors;  // id -> kind
@@ -231,6 +249,10 @@ TEST_F(ThemePicturesTest, EveryLevelOfABuiltThemeFindsItsOwnPictures) {
 
     // Every picture asked loaded at once: no chain went on to a plainer name.
     for (const std::string& key : assets->missing) {
+      // A side level may have pit edges of its own; without them its near theme's are next.
+      if (plan.levelFile && (key == kImages + "yama_left_" + *plan.levelFile + ".png" ||
+                             key == kImages + "yama_right_" + *plan.levelFile + ".png"))
+        continue;
       if (startsWith(key, kImages)) {
         EXPECT_TRUE(foreignTo(key, plan.theme, plan.playerId, plantFolder)) << "not drawn: " << key;
       }
