@@ -140,6 +140,31 @@ void props(const Sink& sink) {
     strokeColor(cr, kInk, 3);
     sink.save(c, kNames.platform());
   }
+  {  // The platform of Xerxes' march (the game asks the side level for its own): rough planks
+     // laid across the boats of the bridge, lashed with cables; 256 × 48.
+    Canvas c(256, 48);
+    cairo_t* cr = c.cr;
+    cairo_rectangle(cr, 0, 8, 256, 32);
+    fillGradient(cr, linearGradient(0, 8, 0, 40, {{0, kTimberLit}, {0.5, kTimber}, {1, kTimberDark}}));
+    Rng r(2304);
+    for (double x = 0; x < 256; x += 21) {  // plank ends, each a little askew
+      cairo_move_to(cr, x + r.range(-2, 2), 8);
+      cairo_line_to(cr, x + r.range(-2, 2), 40);
+    }
+    strokeColor(cr, kTimberDark, 2);
+    for (double x : {34.0, 128.0, 222.0}) {  // the cables binding the deck
+      cairo_rectangle(cr, x - 6, 6, 12, 36);
+      fillStroke(cr, kSail, kInk, 2);
+      for (double y = 12; y < 40; y += 7) {
+        cairo_move_to(cr, x - 6, y);
+        cairo_line_to(cr, x + 6, y + 3);
+      }
+      strokeColor(cr, kLimeShade, 1.5);
+    }
+    cairo_rectangle(cr, 0, 8, 256, 32);
+    strokeColor(cr, kInk, 3);
+    sink.save(c, ThemeNames::plain("platform_level27a"));
+  }
   // The moor: a shallow inlet of the sea with rocks and rushes at its ends and urchins on its floor.
   moor(sink, kNames.moor(), {kSeaTop, kSea, kSeaDeep, kSeaRipple, kSeaGlint, 23}, [](cairo_t* cr, Rng& r) {
     const double wl = kMoorWaterLine;
