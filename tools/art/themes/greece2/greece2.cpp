@@ -391,7 +391,6 @@ void examSkin(const Sink& sink) {
   Rng r(2330);
   parchment(cr, 70, 54, 696, 364, kParchment, r);
   greekLetters(cr, 150, 84, 536, 26, r, kRedShade);
-  greekLetters(cr, 150, 396, 536, 14, r, kRedShade);
   blackFigureAmphora(cr, 150, 330, 190);
   for (int k = 0; k < 3; ++k) {
     cairo_move_to(cr, 550 + k * 16, 300 + k * 9);
