@@ -11,6 +11,7 @@ set(ORVANTA_BUILT_THEMES
   mesopotamia
   assyria
   greece
+  greece2
   greece3
   knossos
 )
