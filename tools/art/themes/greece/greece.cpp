@@ -373,8 +373,8 @@ void buildings(const Sink& sink) {
   }
 }
 
-// Flags: a pole with a bronze point; a blue cloth with a golden laurel wreath for the finish, a
-// crimson one with Athena's owl for the exam.
+// Flags: a pole with a bronze point; a black-glazed cloth with a golden laurel wreath for the finish
+// (a gold ring on blue would read as a modern flag), a crimson one with Athena's owl for the exam.
 void flags(const Sink& sink) {
   for (int k = 1; k <= 2; ++k) {
     Canvas c(300, 560);
@@ -386,7 +386,7 @@ void flags(const Sink& sink) {
     cairo_line_to(cr, 270, 230);
     cairo_curve_to(cr, 200, 250, 120, 200, 46, 230);
     cairo_close_path(cr);
-    fillStroke(cr, k == 1 ? kBlueCloth : kCrimson, kInk, 4);
+    fillStroke(cr, k == 1 ? kShieldBlack : kCrimson, kInk, 4);
     cairo_move_to(cr, 50, 222);
     cairo_curve_to(cr, 120, 194, 200, 244, 266, 222);
     strokeColor(cr, kWool, 6);
