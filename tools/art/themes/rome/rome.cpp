@@ -17,6 +17,7 @@
 #include "tools/art/kit/poses.h"
 #include "tools/art/kit/strokes.h"
 #include "tools/art/kit/theme.h"
+#include "tools/art/themes/rome/rome_motifs.h"
 #include "tools/art/themes/rome/rome_palette.h"
 
 namespace orvanta::art::rome {
@@ -257,6 +258,7 @@ void people(const Sink& sink) {
 
 void drawAll(const Sink& sink) {
   people(sink);
+  scenery(sink);
 }
 
 const Theme& theme() {

@@ -1,4 +1,4 @@
-// The Rome theme's colours: travertine and white marble, brick and red roof tiles, the yellow
+// The Rome theme's colours: travertine and white marble, brick and red roof tiles, the green
 // Tiber, umbrella pines, cypresses and olives on the green hills, the blue Apennines; iron and
 // brass, red wool and the white tunic; outlined in a dark brown.
 #pragma once
@@ -34,7 +34,7 @@ inline constexpr Rgba kCloud = hex(0xF8F4EC), kCloudShade = hex(0xD0D2DA);
 inline constexpr Rgba kApennine = hex(0x8E9CB8), kApennineShade = hex(0x6E7C9A), kSnow = hex(0xF2F4F8);
 inline constexpr Rgba kRangeFar = hex(0xA6B2C6), kRangeMid = hex(0x8A9A86);
 inline constexpr Rgba kHillFar = hex(0x8E9E62), kHillNear = hex(0x76884A), kMeadow = hex(0x8EA454);
-inline constexpr Rgba kTiber = hex(0x9E9A6A), kTiberLit = hex(0xC2BC8A), kTiberGlint = hex(0xF2EEDA, 0.7);
+inline constexpr Rgba kTiber = hex(0x6E8E86), kTiberLit = hex(0x9CB8AE), kTiberGlint = hex(0xF2EEDA, 0.7);
 // Stone, brick and tile.
 inline constexpr Rgba kTravertine = hex(0xE6DAC0), kTravertineLit = hex(0xF6EEDA), kTravertineShade = hex(0xB8A886);
 inline constexpr Rgba kMarble = hex(0xF4F0E6), kMarbleShade = hex(0xCCC4B4);
