@@ -25,6 +25,12 @@ const Outline kDarkagesArch{{240, 165}, {282, 152}, {325, 160}, {359, 189}, {376
                             {386, 337}, {385, 430}, {193, 433}, {194, 335}, {200, 241}, {214, 199}};
 const Outline kDarkagesSecond{{375, 153}, {404, 160}, {432, 187}, {452, 225}, {462, 447}, {288, 447},
                               {274, 429}, {273, 263}, {281, 236}, {282, 207}, {312, 165}, {357, 150}};
+const Outline kCarthageArch{{142, 409}, {129, 348}, {136, 131}, {171, 84}, {226, 81}, {261, 133}, {266, 393}, {244, 434}};
+const Outline kCarthageSecond{{105, 437}, {91, 388}, {94, 130}, {123, 83}, {166, 79}, {207, 106}, {227, 189},
+                              {220, 396}, {206, 436}};
+const Outline kSeaArch{{195, 595}, {203, 307}, {214, 204}, {261, 142}, {320, 131},
+                       {370, 170}, {388, 226}, {385, 572}, {342, 615}};
+const Outline kSeaStart{{200, 624}, {164, 581}, {165, 218}, {222, 133}, {285, 142}, {336, 222}, {349, 576}, {326, 624}};
 
 // A drawn picture's pixels (premultiplied ARGB as cairo stores them).
 class Picture {
@@ -58,7 +64,7 @@ class DrawnPictures : public ::testing::Test {
     fs::create_directories(dir_);
     const Sink sink(dir_.string());
     for (const Theme* t : allThemes())
-      if (t->name == "darkages") t->draw(sink);
+      if (t->name == "side_gates" || t->name == "darkages") t->draw(sink);
   }
   static void TearDownTestSuite() {
     std::error_code ec;
@@ -82,6 +88,12 @@ TEST_F(DrawnPictures, OpeningsFitTheirPictures) {
       {"portal_darkages.png", {&kDarkagesArch}},
       {"cave_start_darkages.png", {&kDarkagesArch, &kDarkagesSecond}},
       {"cave_exit_darkages.png", {&kDarkagesArch}},
+      {"portal_carthage.png", {&kCarthageArch}},
+      {"cave_start_carthage.png", {&kCarthageArch, &kCarthageSecond}},
+      {"cave_exit_carthage.png", {&kCarthageArch}},
+      {"portal_myonnesus.png", {&kSeaArch}},
+      {"cave_start_myonnesus.png", {&kSeaStart}},
+      {"cave_exit_myonnesus.png", {&kSeaArch}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);
