@@ -275,13 +275,20 @@ void oak(cairo_t* cr, Rng& r, double x, double by, double h) {
   for (int s : {-1, 1}) {
     limb(cr, {x - w * 0.2, by - h * 0.5}, {x + s * h * 0.28, by - h * 0.72}, w * 0.45, kBark, 3, kInk);
   }
+  // A broad round crown: an outer ring of leaf clusters round the branches' ends, an inner ring
+  // and a heart.
   std::vector<Blob> crown;
-  for (int k = 0; k < 16; ++k) {
-    const double a = kPi * (0.05 + 0.9 * k / 15.0);
-    crown.push_back({x - std::cos(a) * h * 0.34 + r.range(-10, 10), by - h * 0.58 - std::sin(a) * h * 0.2 + r.range(-8, 8),
-                     h * r.range(0.08, 0.12)});
+  const double cy = by - h * 0.6;
+  for (int ring = 0; ring < 2; ++ring) {
+    const int n = ring == 0 ? 14 : 8;
+    for (int k = 0; k < n; ++k) {
+      const double a = 2 * kPi * k / n + ring * 0.3;
+      const double rx = h * (ring == 0 ? 0.28 : 0.15), ry = h * (ring == 0 ? 0.21 : 0.11);
+      crown.push_back({x + std::cos(a) * rx + r.range(-8, 8), cy + std::sin(a) * ry + r.range(-6, 6),
+                       h * r.range(0.08, 0.12)});
+    }
   }
-  crown.push_back({x, by - h * 0.66, h * 0.16});
+  crown.push_back({x, cy - h * 0.02, h * 0.14});
   leafBlobs(cr, r, crown, 0.8, kOakDark, kOakLit, kInk, 3);
 }
 
