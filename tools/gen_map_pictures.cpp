@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tools/art/bosses/colossus.h"
+#include "tools/art/bosses/goth_rider.h"
 #include "tools/art/bosses/sphinx.h"
 #include "tools/draw_kit.h"
 
@@ -648,46 +649,23 @@ void colossusGuardian(cairo_t* cr) {
   orvanta::art::colossusStriding(cr, 80, 94, 84);
 }
 
-// Chapter 4: the horseman's steed.
-void horse(cairo_t* cr) {
-  cairo_move_to(cr, 58, 102);
-  cairo_curve_to(cr, 56, 80, 62, 60, 74, 46);
-  cairo_curve_to(cr, 80, 36, 88, 30, 94, 26);
-  cairo_line_to(cr, 98, 18);
-  cairo_line_to(cr, 102, 28);
-  cairo_curve_to(cr, 114, 36, 124, 52, 130, 66);
-  cairo_curve_to(cr, 132, 72, 126, 76, 120, 72);
-  cairo_curve_to(cr, 112, 66, 104, 62, 98, 62);
-  cairo_curve_to(cr, 96, 74, 100, 88, 106, 102);
-  cairo_close_path(cr);
-  ink(cr, hex(0x4A3020));
-  // Mane.
-  cairo_move_to(cr, 94, 28);
-  cairo_curve_to(cr, 80, 34, 66, 50, 58, 70);
-  cairo_curve_to(cr, 54, 80, 52, 92, 54, 102);
-  cairo_curve_to(cr, 46, 86, 50, 56, 70, 38);
-  cairo_curve_to(cr, 80, 30, 88, 26, 94, 28);
-  cairo_close_path(cr);
-  ink(cr, hex(0x1E1208));
-  // Eye and bridle.
-  setColor(cr, hex(0xF4EAD0));
-  cairo_arc(cr, 108, 44, 2.2, 0, 2 * kPi);
-  cairo_fill(cr);
-  setColor(cr, hex(0xD4A017));
-  cairo_set_line_width(cr, 2);
-  cairo_move_to(cr, 100, 36);
-  cairo_line_to(cr, 118, 64);
-  cairo_move_to(cr, 104, 58);
-  cairo_line_to(cr, 124, 60);
-  cairo_stroke(cr);
-  // A spear behind.
-  setColor(cr, hex(0x3A2410));
-  cairo_set_line_width(cr, 2.5);
-  cairo_move_to(cr, 36, 104);
-  cairo_line_to(cr, 132, 20);
-  cairo_stroke(cr);
-  polygon(cr, {{132, 20}, {124, 22}, {136, 10}, {134, 26}});
-  ink(cr, hex(0xC8C8C8));
+// Chapter 4: the goth rider on a misty road by a broken milestone, drawn by the level's own rider.
+void gothRiderGuardian(cairo_t* cr) {
+  cairo_rectangle(cr, 12, 94, 136, 12);  // the old road
+  fillGradient(cr, linearGradient(0, 94, 0, 106, {{0, hex(0x9E9A8A)}, {1, hex(0x6E6A5C)}}));
+  for (double x : {20.0, 44.0, 68.0, 92.0, 116.0}) {
+    cairo_move_to(cr, x, 95);
+    cairo_line_to(cr, x + 2, 105);
+  }
+  strokeColor(cr, hex(0x4A463A, 0.6), 1);
+  cairo_rectangle(cr, 22, 70, 12, 26);  // the milestone
+  ink(cr, hex(0xB4B0A0));
+  orvanta::art::gothRiderStanding(cr, 84, 98, 78);
+  for (int k = 0; k < 3; ++k) {  // mist over the road
+    ellipse(cr, 40 + k * 40, 92 - k * 3, 30, 4);
+    setColor(cr, hex(0xE0E4DC, 0.45));
+    cairo_fill(cr);
+  }
 }
 
 struct BossStyle {
@@ -727,7 +705,7 @@ void drawAll(const std::string& root) {
       {hex(0xD8C090), hex(0x9A7848), mammoth},
       {hex(0xE8C890), hex(0xB07840), sphinxGuardian},
       {hex(0xC8D4E0), hex(0x7088A0), colossusGuardian},
-      {hex(0xD8A890), hex(0x8A4A38), horse},
+      {hex(0xD8A890), hex(0x8A4A38), gothRiderGuardian},
   };
   for (int i = 0; i < 4; ++i) {
     const std::string n = std::to_string(i + 1);
