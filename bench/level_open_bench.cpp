@@ -1,7 +1,11 @@
 // A level's opening, as the player waits for it: the time from the screen being pushed (the tap on
-// the map's node) to the lifted loading veil, at 1280 x 720, 1920 x 1080 and 3840 x 2160, and the
-// process's resident memory after each of ten openings in a row (growth from the second opening on
-// would be a leak) and at its peak.
+// the map's node) to the lifted loading veil, at 1280 x 720, 1920 x 1080 and 3840 x 2160, once with
+// no picture kept decoded (the first level of its theme in a run) and once again (the kept pictures
+// of the theme serve it); then the process's resident memory over 30 openings in a row at
+// 3840 x 2160, going round the levels named, with the bytes of the pictures kept. One opening
+// before all is not measured: it pays for what any first screen of the process pays (fonts, the
+// catalogue's text). The veil is awaited as the game's loop awaits it: the music's decoding, which
+// the veil does not wait for, goes on beside.
 //
 //   level_open_bench [assets.pak] [level name ...]      (default: level1)
 #include <sys/resource.h>
@@ -10,6 +14,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/data/game_bundle.h"
@@ -17,6 +22,7 @@
 #include "engine/cairo_canvas.h"
 #include "engine/log.h"
 #include "engine/loop.h"
+#include "engine/picture_load.h"
 #include "engine/runtime.h"
 #include "engine/ui.h"
 #include "tests/support/navigator_root.h"
@@ -33,6 +39,21 @@ double peakMb() {
   return double(u.ru_maxrss) / 1024.0;
 }
 
+// Waits as the game's loop does: what has arrived runs and a frame is built, without waiting for
+// the workers to fall idle (the chapter's music is decoded on one of them, and the veil does not
+// wait for it). False when the veil has not lifted within 60 s.
+bool waitForVeil(GameEngineState& state, engine::Canvas& canvas) {
+  const engine::Size size = engine::stage().size();
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (!(state.spritesReady && state.layoutReady) && !state.loadFailure) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    if (!engine::loop().runPending()) std::this_thread::sleep_for(std::chrono::microseconds(200));
+    engine::Frame f(canvas, size);
+    state.build(f);
+  }
+  return !state.loadFailure;
+}
+
 // Opens the level, waits for its veil to lift, paints a few frames and closes it again.
 // Returns the milliseconds to the lifted veil, or a negative number when it never lifted.
 double openOnce(const bench::LevelRef& level, int w, int h) {
@@ -43,7 +64,7 @@ double openOnce(const bench::LevelRef& level, int w, int h) {
   const auto t0 = std::chrono::steady_clock::now();
   root->nav.push(level.engine().createState(), engine::RouteOptions::none());
   auto& state = dynamic_cast<GameEngineState&>(root->nav.top()->screen());
-  const bool lifted = bench::waitForVeil(state, canvas);
+  const bool lifted = waitForVeil(state, canvas);
   const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
   int64_t elapsed = 0;
   for (int i = 0; i < 30; ++i) {
@@ -73,20 +94,24 @@ int main(int argc, char** argv) {
   engine::setDefaultAssetSource(game_bundle::gameAssets);
   std::printf("resident before any level: %.1f MB\n", residentMb());
 
-  for (const bench::LevelRef& level : bench::builtLevels(std::string(ORVANTA_BUILD_DIR) + "/data/builtin", only)) {
+  const std::vector<bench::LevelRef> levels = bench::builtLevels(std::string(ORVANTA_BUILD_DIR) + "/data/builtin", only);
+  if (levels.empty()) return 1;
+  openOnce(levels.front(), 1280, 720);
+  for (const bench::LevelRef& level : levels) {
     for (auto [w, h] : {std::pair{1280, 720}, std::pair{1920, 1080}, std::pair{3840, 2160}}) {
+      engine::keptPictures().clear();
       const double first = openOnce(level, w, h);
-      const double second = openOnce(level, w, h);
-      std::printf("%-10s %dx%d: veil lifted after %.0f ms (first opening), %.0f ms (second)\n", level.name.c_str(), w,
-                  h, first, second);
+      const double again = openOnce(level, w, h);
+      std::printf("%-10s %dx%d: veil lifted after %.0f ms (no picture kept), %.0f ms (opened again)\n",
+                  level.name.c_str(), w, h, first, again);
     }
-    std::printf("%-10s resident after each of ten openings at 1280x720 (MB):", level.name.c_str());
-    for (int i = 0; i < 10; ++i) {
-      openOnce(level, 1280, 720);
-      std::printf(" %.1f", residentMb());
-    }
-    std::printf("\n");
   }
+  std::printf("resident after each of 30 openings at 3840x2160 (MB, kept pictures MB):");
+  for (int i = 0; i < 30; ++i) {
+    openOnce(levels[size_t(i) % levels.size()], 3840, 2160);
+    std::printf(" %.0f (%.0f)", residentMb(), double(engine::keptPictures().bytes()) / (1 << 20));
+  }
+  std::printf("\n");
   std::printf("peak resident: %.1f MB\n", peakMb());
   return 0;
 }

@@ -1,5 +1,6 @@
 #include "engine/loop.h"
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <deque>
@@ -110,7 +111,9 @@ EventLoop& EventLoop::instance() {
 }
 
 EventLoop::EventLoop() : clock_(std::make_shared<SystemClock>()), shared_(std::make_shared<Shared>()) {
-  pool_ = std::make_unique<WorkerPool>(4);
+  // Pictures of a screen are decoded side by side: every core but the UI thread's, at least four.
+  const unsigned cores = std::thread::hardware_concurrency();
+  pool_ = std::make_unique<WorkerPool>(std::clamp(cores > 1 ? cores - 1 : 4u, 4u, 8u));
 }
 
 void EventLoop::setClock(std::shared_ptr<Clock> clock) { clock_ = std::move(clock); }
