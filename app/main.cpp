@@ -16,6 +16,7 @@
 #include "engine/log.h"
 #include "engine/loop.h"
 #include "engine/platform.h"
+#include "engine/runtime.h"
 
 namespace orvanta {
 
@@ -29,6 +30,7 @@ std::function<void(const std::string&)>& startUpTrace() {
   return t;
 }
 void trace(const std::string& step) {
+  engine::traceStartStep(step.c_str());
   if (startUpTrace()) startUpTrace()(step);
 }
 constexpr const char* kHostProgramName = "orvanta_game";
@@ -148,6 +150,9 @@ engine::Task<void> startUp(std::optional<std::string> pakFile) {
   else
     co_await game_bundle::initGameAssets();
   trace("gameAssets");
+  // The menu's pictures decode on the workers while the stores below are read.
+  engine::setDefaultAssetSource(game_bundle::gameAssets);
+  MenuScreen::prefetchPictures();
   co_await LevelProgress::load();
   trace("progress");
   try {
@@ -165,7 +170,6 @@ engine::Task<void> startUp(std::optional<std::string> pakFile) {
   engine::unawaited(Music::I.setVolume(AudioSettings::musicVolume));
   engine::unawaited(Music::I.play("sounds/music_menu.mp3"));
   trace("music");
-  engine::setDefaultAssetSource(game_bundle::gameAssets);
   game_screen::installNavigatorLevelFlow();
   auto app = std::make_shared<OrvantaGameAppState>();
   shownApp() = app;

@@ -232,6 +232,8 @@ std::optional<Rect> DisplayList::changedArea(const DisplayList& before) const {
         if (was.kind != now.kind) return whole;
         add(reach(now));
         add(before.reach(was));
+        // A scrolled scene differs from its first drawing on: the rest cannot make it larger.
+        if (l <= 0 && t <= 0 && r >= whole.w && b >= whole.h) return whole;
     }
   }
   if (!changed) return std::nullopt;

@@ -6,6 +6,8 @@
 #endif
 
 #include <algorithm>
+#include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -86,6 +88,9 @@ void toggleFullscreenNow() {
   }
 }
 
+// How long the window waits for the app's first picture before it shows without one.
+constexpr Uint64 kFirstFrameWaitMs = 1000;
+
 // The presented frame: the stage paints into a Cairo surface that is uploaded to a texture.
 struct Presenter {
   SDL_Renderer* renderer = nullptr;
@@ -95,6 +100,8 @@ struct Presenter {
   FrameRaster raster{1};
   int w = 0, h = 0;
   bool shown = false;
+  Uint64 firstFrameDeadline = 0;  // SDL ticks: the first frame comes by then, root or not
+  int presented = 0;  // the first few frames are traced
   bool exposed = false;  // the window lost its picture: show the kept frame again
   bool unchanged = false;  // the last frame was the same as the one before
   std::function<void()> onShown;      // once, after the first presented frame
@@ -115,6 +122,11 @@ struct Presenter {
   void frame() {
     CairoCanvas* canvas = raster.canvas();
     if (!canvas || !texture) return;
+    // The window waits for the app's first picture instead of first showing a black one: a
+    // present (the renderer's costly first) would hold start-up back. An app that sets no root
+    // still gets its window once the wait is over.
+    if (!shown && !stage().root() && SDL_GetTicks64() < firstFrameDeadline) return;
+    if (presented < 4) traceStartStep("frame: painting");
     // Only what changed since the last frame is drawn and uploaded; a frame like the last is not
     // shown again unless the window asks for its picture (uncovered).
     const std::optional<Rect> area = raster.paintChanges(0xFF000000, [](Canvas& c) { stage().paint(c); });
@@ -124,11 +136,16 @@ struct Presenter {
       SDL_UpdateTexture(texture, &rect, first, canvas->stride());
     }
     unchanged = !area;
+    if (presented < 4) traceStartStep("frame: painted and uploaded");
     if (area || exposed || !shown) {
       exposed = false;
       SDL_RenderClear(renderer);
       SDL_RenderCopy(renderer, texture, nullptr, nullptr);
       SDL_RenderPresent(renderer);
+    }
+    if (presented < 4) {
+      ++presented;
+      traceStartStep(area ? "frame drawn and presented" : "frame unchanged");
     }
     if (!shown) {
       shown = true;
@@ -143,8 +160,11 @@ void registerThemeFonts(const std::string& builtinDir);
 // The theme fonts registered and the text machinery warmed up (may run on another thread while
 // nothing else uses text).
 void prepareText(const std::string& builtinDir) {
+  traceStartStep("text: start");
   registerThemeFonts(builtinDir);
+  traceStartStep("text: theme fonts registered");
   warmUpText({"Underdog", "Material Icons"});
+  traceStartStep("text: warmed up");
 }
 
 void registerThemeFonts(const std::string& builtinDir) {
@@ -206,6 +226,14 @@ void reportStartFailure(const HostConfig& config, StartFailure kind, const std::
   if (config.onStartFailure) config.onStartFailure(kind, line);
 }
 
+void traceStartStep(const char* step) {
+  static const bool on = std::getenv("ORVANTA_START_TRACE") != nullptr;
+  if (!on) return;
+  const double ms =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+  std::fprintf(stderr, "start-trace %.3f %s\n", ms, step);
+}
+
 void requestFullscreenToggle() { loop().post([] { toggleFullscreenNow(); }); }
 
 void limitAllocatorArenas() {
@@ -247,8 +275,10 @@ bool EngineSession::start(SDL_Window* window, const HostConfig& config, std::fun
   Presenter& presenter = d.presenter;
   presenter.renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
   if (!presenter.renderer) presenter.renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  traceStartStep("renderer made");
   // The app's library is loaded after the text is prepared: its set-up may use text.
   if (awaitText) awaitText();
+  traceStartStep("text ready");
   std::string appPath = (std::filesystem::path(config.dataDir) / config.appLibrary).string();
   std::string loadError = presenter.renderer ? "" : SDL_GetError();
   // A damaged app file fails here like a missing one: mapped as it is, it could end in a bus error.
@@ -257,6 +287,7 @@ bool EngineSession::start(SDL_Window* window, const HostConfig& config, std::fun
     if (!defect.empty()) loadError = appPath + ": " + defect;
   }
   void* app = presenter.renderer && loadError.empty() ? sys::openLibrary(appPath, &loadError) : nullptr;
+  traceStartStep("app loaded");
   using Entry = void (*)(int, const char* const*);
   Entry entry = app ? reinterpret_cast<Entry>(sys::librarySymbol(app, "orvanta_app_main")) : nullptr;
   if (!entry) {
@@ -285,15 +316,21 @@ bool EngineSession::start(SDL_Window* window, const HostConfig& config, std::fun
   BuiltinAssets::setInstanceRoot((std::filesystem::path(config.dataDir) / "builtin").string());
   if (!awaitText) prepareText((std::filesystem::path(config.dataDir) / "builtin").string());
   if (config.registerPlugins) config.registerPlugins();
+  traceStartStep("plug-ins registered");
 
   d.resizeToWindow();
+  traceStartStep("frame picture made");
   loop().setFrameHandler([&presenter] { presenter.frame(); });
 
   std::vector<const char*> argv;
   for (auto& a : config.args) argv.push_back(a.c_str());
+  traceStartStep("app entry");
   entry(int(argv.size()), argv.data());
+  traceStartStep("app entry returned");
   // The window is shown with its first frame, which comes even when the app asks for none.
+  presenter.firstFrameDeadline = SDL_GetTicks64() + kFirstFrameWaitMs;
   loop().requestFrame();
+  loop().addTimer(int64_t(kFirstFrameWaitMs) * 1000, [] { loop().requestFrame(); });
 
   d.arrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
   d.hand = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
@@ -374,8 +411,11 @@ void EngineSession::tick() {
   if (loop().inFlightJobs() > 0) gap = std::max(gap, 2 * d.lastFrameCost);
   if (loop().wantsFrame() && now - d.lastFrame >= gap) {
     d.lastFrame = now;
+    const bool first = !d.presenter.shown;
     loop().runFrame();
-    d.lastFrameCost = SDL_GetPerformanceCounter() - now;
+    // The first frame's cost is mostly the renderer's one-off set-up on its first present: it would
+    // hold the next frames (the app's first real picture) back while start-up reads are in flight.
+    d.lastFrameCost = first ? 0 : SDL_GetPerformanceCounter() - now;
     Cursor c = stage().cursor();
     SDL_SetCursor(c == Cursor::click ? d.hand : c == Cursor::text ? d.ibeam : d.arrow);
   }
@@ -404,6 +444,7 @@ void EngineSession::stop() {
 }
 
 int runHost(const HostConfig& config) {
+  traceStartStep("host");
   limitAllocatorArenas();
   // Before any thread of ours exists: without a session bus, SDL's D-Bus set-up forks to launch
   // one, and a child forked while another thread holds an allocator lock never reaches its exec
@@ -412,6 +453,7 @@ int runHost(const HostConfig& config) {
     reportStartFailure(config, StartFailure::display, std::string("Failed to create view controller: ") + SDL_GetError());
     return 1;
   }
+  traceStartStep("video started");
   // Fontconfig's first use reads the system configuration and the font caches: done beside the
   // window's and the renderer's creation instead of before the first frame. Joined before the app
   // is loaded (and on every early return), so fonts are used from the UI thread only.
@@ -431,6 +473,7 @@ int runHost(const HostConfig& config) {
     SDL_Quit();
     return 1;
   }
+  traceStartStep("window made");
   // The first box was fitted without the window manager's frame, unknown until the window is
   // framed: once the frame is known, the window and its frame are fitted together, once.
   bool framed = false;
@@ -456,7 +499,10 @@ int runHost(const HostConfig& config) {
   {
     EngineSession session;
     // The window stays hidden until the app's first frame is drawn.
-    if (!session.start(gWindow, config, [] { SDL_ShowWindow(gWindow); }, [&] { textPreparation.join(); })) {
+    if (!session.start(gWindow, config, [] {
+          SDL_ShowWindow(gWindow);
+          traceStartStep("window shown");
+        }, [&] { textPreparation.join(); })) {
       result = 1;
     } else {
       bool running = true;

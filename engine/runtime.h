@@ -44,6 +44,10 @@ int runHost(const HostConfig& config);
 // every level opened. Called by runHost before any thread starts.
 void limitAllocatorArenas();
 
+// With ORVANTA_START_TRACE set in the environment, writes the step and the monotonic clock in
+// milliseconds to stderr (to see where start-up time goes); does nothing otherwise.
+void traceStartStep(const char* step);
+
 // Switches the window between framed and full screen (on the UI thread; safe to call any time).
 void requestFullscreenToggle();
 

@@ -21,8 +21,9 @@ add_test(NAME level_lint.built_levels COMMAND orvanta_level_lint ${CMAKE_BINARY_
   ${level_picture_manifests})
 add_test(NAME level_lint.readings COMMAND orvanta_level_lint --readings ${PROJECT_SOURCE_DIR}/content)
 
-# Each level picture set's cache key names its theme's sources (a changed theme is drawn again).
-if(CMAKE_GENERATOR MATCHES "Ninja")
+# Each level picture set's cache key names its theme's sources (a changed theme is drawn again); a
+# build that copies another build's content draws nothing to check.
+if(CMAKE_GENERATOR MATCHES "Ninja" AND NOT ORVANTA_CONTENT_FROM)
   add_test(NAME level_pipeline.picture_cache_keys
     COMMAND ${CMAKE_COMMAND} -DNINJA_FILE=${CMAKE_BINARY_DIR}/build.ninja
       -DTHEMES_DIR=${PROJECT_SOURCE_DIR}/tools/art/themes "-DSETS=${level_picture_sets}"

@@ -1,6 +1,9 @@
 #include "app/data/level_data.h"
 
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 #include <nlohmann/json.hpp>
 
 #include "app/data/game_bundle.h"
@@ -110,19 +113,22 @@ std::optional<std::string> titleFromLevelFile(const std::string& text) {
 engine::Task<void> LevelMetadata::load() {
   auto assets = game_bundle::gameAssets;
   if (!assets) co_return;
-  for (auto& chapter : level_data::gameChapters()) {
-    for (auto& level : chapter.levels) {
-      std::string key = "assets/levels/level" + std::to_string(level.number) + ".json";
-      std::string text;
-      try {
-        auto loading = assets->loadString(key);
-        text = co_await loading;
-      } catch (...) {
-        continue;  // a missing or unreadable file keeps the built-in title
-      }
-      auto title = titleFromLevelFile(text);
-      if (title && !title->empty()) level.title = std::move(*title);
+  // Every file is asked for at once, so the workers read them side by side instead of one round
+  // trip each; the titles are then taken in order.
+  std::vector<std::pair<std::string*, engine::Task<std::string>>> reads;
+  for (auto& chapter : level_data::gameChapters())
+    for (auto& level : chapter.levels)
+      reads.emplace_back(&level.title,
+                         assets->loadString("assets/levels/level" + std::to_string(level.number) + ".json"));
+  for (auto& [title, reading] : reads) {
+    std::string text;
+    try {
+      text = co_await reading;
+    } catch (...) {
+      continue;  // a missing or unreadable file keeps the built-in title
     }
+    auto found = titleFromLevelFile(text);
+    if (found && !found->empty()) *title = std::move(*found);
   }
 }
 

@@ -117,14 +117,24 @@ engine::Task<void> AuthorLineState::send() {
 
 // ---- menu ----
 
+namespace {
+constexpr const char* kBackground = "assets/images/start.png";
+constexpr const char* kMapButton = "assets/images/btn1.png";
+constexpr const char* kSettingsButton = "assets/images/btn2.png";
+}  // namespace
+
+void MenuScreen::prefetchPictures() {
+  for (const char* key : {kBackground, kMapButton, kSettingsButton}) engine::PictureCache::instance().get(key);
+}
+
 MenuScreen::MenuScreen() = default;
 MenuScreen::~MenuScreen() = default;
 
 void MenuScreen::initState() {
   mapButton_ = std::make_unique<menu_screen::ImageButton>(
-      "assets/images/btn1.png", "assets/images/btn1_active.png", "assets/images/btn1_press.png", [this] { openMap(); });
+      kMapButton, "assets/images/btn1_active.png", "assets/images/btn1_press.png", [this] { openMap(); });
   settingsButton_ = std::make_unique<menu_screen::ImageButton>(
-      "assets/images/btn2.png", "assets/images/btn2_active.png", "assets/images/btn2_press.png",
+      kSettingsButton, "assets/images/btn2_active.png", "assets/images/btn2_press.png",
       [this] { openSettings(); });
   author_ = std::make_unique<AuthorLineState>(*this);
 }
@@ -146,7 +156,7 @@ Rect MenuScreen::settingsButtonRect(engine::Size s) {
 void MenuScreen::build(engine::Frame& f) {
   Rect all{0, 0, f.size.width, f.size.height};
   f.canvas.drawRect(all, engine::Paint::fill(0xFF000000));
-  background_.paint(f.canvas, "assets/images/start.png", all, 1.0, engine::FilterQuality::medium);
+  background_.paint(f.canvas, kBackground, all, 1.0, engine::FilterQuality::medium);
   mapButton_->build(f, mapButtonRect(f.size));
   settingsButton_->build(f, settingsButtonRect(f.size));
 

@@ -79,6 +79,9 @@ class MenuScreen : public engine::Screen {
   menu_screen::ImageButton& settingsButton() { return *settingsButton_; }
   AuthorLineState& authorLine() { return *author_; }
   // The buttons' rectangles in a window of the given size.
+  // Starts reading and decoding the pictures of the menu's first frame (from the default asset
+  // source), so that they are ready when the menu first draws.
+  static void prefetchPictures();
   static engine::Rect mapButtonRect(engine::Size s);
   static engine::Rect settingsButtonRect(engine::Size s);
 

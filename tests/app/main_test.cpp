@@ -67,6 +67,16 @@ class StartUpTest : public UiTest {
   std::string pak;
 };
 
+TEST_F(StartUpTest, DecodesTheMenuPicturesBeforeItsFirstFrame) {
+  const uint64_t frames = engine::loop().frameCount();
+  auto t = main::startUp(std::string(ORVANTA_BUILD_DIR) + "/data/assets.pak");
+  engine::loop().runUntilIdle();
+  ASSERT_TRUE(t.isDone());
+  EXPECT_EQ(engine::loop().frameCount(), frames);  // the menu has not drawn yet
+  for (const char* key : {"assets/images/start.png", "assets/images/btn1.png", "assets/images/btn2.png"})
+    EXPECT_TRUE(engine::PictureCache::instance().get(key)) << key;
+}
+
 TEST_F(StartUpTest, RunsItsStepsInOrderAndShowsTheMenu) {
   std::vector<std::string> steps;
   main::setStartUpTrace([&](const std::string& s) { steps.push_back(s); });

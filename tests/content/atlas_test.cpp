@@ -84,6 +84,28 @@ TEST(AtlasFit, PullsEveryPointIntoItsPlace) {
   EXPECT_THROW(fitMap(places, highlights), std::runtime_error);
 }
 
+TEST(AtlasFit, PlacedRowsHoldTheProjectionAndAGivenRowKeepsItsError) {
+  // Three towns on their places and one given town drawn 60 px east of its own.
+  const Projection truth{-900, 40 * std::cos(33 * kPi / 180), 1900, 40};
+  std::map<std::string, Place> places;
+  std::map<std::string, std::vector<Xy>> highlights;
+  const std::map<std::string, LonLat> towns = {{"a", {31.2, 30.0}}, {"b", {44.4, 32.5}}, {"c", {35.2, 36.8}},
+                                               {"given", {40.0, 34.0}}};
+  for (const auto& [key, g] : towns) {
+    places[key] = {{Shape::Point, {g}}};
+    highlights[key] = {truth(g)};
+  }
+  highlights["given"][0].x += 60;
+  Frame frame{1500, 1000, 0.05, {towns.at("a"), towns.at("b")}, {"given"}};
+  MapFit fit = fitMap(places, highlights, &frame);
+  for (const char* key : {"a", "b", "c"}) EXPECT_LT(fit.errors.at(key)[0], 1.0) << key;
+  EXPECT_NEAR(fit.errors.at("given")[0], 60, 1.0);
+  // Without given rows every row counts alike: the far one is met halfway.
+  frame.given.clear();
+  fit = fitMap(places, highlights, &frame);
+  EXPECT_LT(fit.maxError, 45);
+}
+
 TEST(AtlasFit, TimeAxisThroughBothEndsOfEveryCard) {
   // x = 2000 + 0.5·year: exact cards, then one card shifted by 10 px moves the axis by its share.
   std::vector<Span> spans = {{-3000, -2000, 500, 1000}, {-1000, -500, 1500, 1750}};
@@ -129,13 +151,14 @@ nlohmann::json atlasData() {
   return nlohmann::json::parse(in);
 }
 
-// The largest distance, in pixels of the picture, between a highlight and its real place. Some table
-// rows are fixed where no map with north up puts them all on their places: "babylon" and "assyria"
-// on the Ancient East map, "troy" and "olympus" on early Greece's, "regium" and "tarentum" on
-// Italy's, the start of Hannibal's route on the Roman world's, colonies out at sea on Greece and the
-// East's; the lands sit closer.
-const std::map<std::string, double> kMapTolerancePx = {{"2_map", 115}, {"2_map2", 40}, {"3_map_1", 145},
-                                                       {"3_map_2", 125}, {"4_map_1", 70}, {"4_map_2", 100}};
+// The largest distance, in pixels of the picture, between a highlight and its real place. Rows
+// listed as "given" in the atlas data are fixed where no map with north up puts them all on their
+// places: "babylon" and "assyria" on the Ancient East map, "troy" and "delphi" on early Greece's,
+// "capua", "regium" and "tarentum" on Italy's, Hannibal's route on the Roman world's. Every other
+// row lies on its place.
+const std::map<std::string, double> kMapTolerancePx = {{"2_map", 113}, {"2_map2", 1}, {"3_map_1", 120},
+                                                       {"3_map_2", 1}, {"4_map_1", 58}, {"4_map_2", 43}};
+const double kPlacedRowTolerancePx = 1;
 
 TEST(AtlasData, EveryHighlightOfEveryMapLiesOnItsRealPlace) {
   const nlohmann::json data = atlasData();
@@ -153,10 +176,13 @@ TEST(AtlasData, EveryHighlightOfEveryMapLiesOnItsRealPlace) {
       for (const auto& pt : points) highlights[key].push_back({pt.x * w, pt.y * h});
     const std::map<std::string, Place> places = placesOf(m);
     for (const auto& [key, row] : highlights) EXPECT_TRUE(places.count(key)) << key << " has no real place";
-    const MapFit fit = fitMap(places, highlights);
+    const Frame frame = frameOf(m);
+    const MapFit fit = fitMap(places, highlights, &frame);
+    const std::set<std::string>& given = frame.given;
     ASSERT_TRUE(kMapTolerancePx.count(set));
     for (const auto& [key, errors] : fit.errors)
-      for (double e : errors) EXPECT_LE(e, kMapTolerancePx.at(set)) << key;
+      for (double e : errors) EXPECT_LE(e, given.count(key) ? kMapTolerancePx.at(set) : kPlacedRowTolerancePx) << key;
+    EXPECT_LE(fit.maxError, kMapTolerancePx.at(set));
     RecordProperty(set + "_max_error_px", std::to_string(fit.maxError));
     // Every name the map writes lies on the picture.
     for (const char* list : {"labels", "towns"})
@@ -169,7 +195,8 @@ TEST(AtlasData, EveryHighlightOfEveryMapLiesOnItsRealPlace) {
   EXPECT_EQ(drawn, (std::set<std::string>{"2_map", "2_map2", "3_map_1", "3_map_2", "4_map_1", "4_map_2"}));
 }
 
-const std::map<std::string, double> kTimeTolerancePx = {{"2_time", 100}};
+// 2_time's cards are given where no straight axis puts both ends of every one on its dates.
+const std::map<std::string, double> kTimeTolerancePx = {{"2_time", 88}, {"3_time", 1}, {"4_time", 1}};
 
 TEST(AtlasData, EveryCardOfEveryTimeScaleSitsOnItsOwnDates) {
   const nlohmann::json data = atlasData();

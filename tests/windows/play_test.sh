@@ -93,10 +93,12 @@ wineserver -w
 # --- the program's one export, by name and as ordinal 1 -------------------------------------------
 # The name table's entry 0 is ordinal base + 0.
 exports=$(x86_64-w64-mingw32-objdump -p "$GAME/orvanta_game.exe")
-if echo "$exports" | grep -q 'Ordinal Base 1$' && echo "$exports" | grep -Eq '^\s*\[\s*0\] ToggleFullscreen$'; then
+# Here-strings, not pipes: grep -q stops reading at its match, and under pipefail the writer's
+# broken pipe would fail the check at random.
+if grep -q 'Ordinal Base 1$' <<<"$exports" && grep -Eq '^\s*\[\s*0\] ToggleFullscreen$' <<<"$exports"; then
   pass "ToggleFullscreen exported by name as ordinal 1"
 else
-  fail "ToggleFullscreen is not ordinal 1: $(echo "$exports" | grep -A3 'Ordinal Base')"
+  fail "ToggleFullscreen is not ordinal 1: $(grep -A3 'Ordinal Base' <<<"$exports")"
 fi
 
 # --- arguments reach the app's entry ------------------------------------------------------------

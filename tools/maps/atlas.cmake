@@ -12,7 +12,5 @@ orvanta_picture_set(atlas
     ${PROJECT_SOURCE_DIR}/app/screens/game_screen/fullscreen/highlight_tables.cpp
   LIBS nlohmann_json::nlohmann_json
   INPUTS ${CMAKE_CURRENT_LIST_DIR}/atlas.json ${ATLAS_GEOGRAPHY}/coast.txt ${ATLAS_GEOGRAPHY}/rivers.txt
-  # After the schematic set: a picture moving from it to the atlas is removed by that set's next run
-  # (it is in its old manifest), so the atlas must draw after it.
-  DEPENDS orvanta_geography ${CMAKE_BINARY_DIR}/content/manifests/fullscreen.txt
+  DEPENDS orvanta_geography
   COMMENT "the chapter maps and time scales from real geography")

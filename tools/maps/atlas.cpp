@@ -92,16 +92,25 @@ Nearest nearestOnShape(const Projection& p, const Shape& shape, Xy at) {
   return best;
 }
 
-MapFit fitMap(const std::map<std::string, Place>& places, const std::map<std::string, std::vector<Xy>>& highlights) {
+MapFit fitMap(const std::map<std::string, Place>& places, const std::map<std::string, std::vector<Xy>>& highlights,
+              const Frame* frame) {
   double minLat = 90, maxLat = -90;
   for (const auto& [key, place] : places) {
     if (!highlights.count(key)) throw std::runtime_error("\"" + key + "\" has no highlight row");
     for (const LonLat& g : place.shape.points) minLat = std::min(minLat, g.lat), maxLat = std::max(maxLat, g.lat);
   }
+  // Rows placed on their places set the first guess alone when there are any; given rows only
+  // when every row is given.
+  bool anyPlaced = false;
+  for (const auto& [key, place] : places) anyPlaced = anyPlaced || (frame && !frame->given.count(key));
+  auto leads = [&](const std::string& key) {
+    return !anyPlaced || frame->given.empty() || !frame->given.count(key);
+  };
   // Then every point is pulled to its place until nothing moves.
   // The first guess puts the middle of every row on the middle of its place's outline.
   std::vector<Anchor> towns, first;
   for (const auto& [key, place] : places) {
+    if (!leads(key)) continue;
     const auto& row = highlights.at(key);
     if (place.shape.kind == Shape::Point) {
       for (const Xy& at : row) towns.push_back({place.shape.points[0], at});
@@ -121,7 +130,7 @@ MapFit fitMap(const std::map<std::string, Place>& places, const std::map<std::st
   for (int round = 0; round < 500; ++round) {
     std::vector<Anchor> anchors = towns;
     for (const auto& [key, place] : places) {
-      if (place.shape.kind == Shape::Point) continue;
+      if (place.shape.kind == Shape::Point || !leads(key)) continue;
       for (const Xy& at : highlights.at(key)) anchors.push_back({p.inverse(nearestOnShape(p, place.shape, at).at), at});
     }
     const Projection next = fitProjection(anchors, minLat, maxLat);
@@ -130,6 +139,47 @@ MapFit fitMap(const std::map<std::string, Place>& places, const std::map<std::st
     p = next;
     if (moved < 1e-9) break;
   }
+  // Least squares lets one far row stay far; a pattern search over the four parameters lowers the
+  // largest error, a name pushed off the picture costing a hundred times its overshoot; the sum of all
+  // errors, weighed lightly, keeps the rows that could sit anywhere on their places.
+  const double lo = std::cos(rad(maxLat)), hi = std::cos(rad(minLat));
+  auto make = [&](const double* v) {
+    const double c = std::clamp(v[3], lo, hi);
+    return Projection{v[0], v[2] * c, v[1], v[2]};
+  };
+  auto cost = [&](const double* v) {
+    const Projection q = make(v);
+    double worst = 0, sum = 0, out = 0;
+    for (const auto& [key, place] : places)
+      for (const Xy& at : highlights.at(key)) {
+        const double weight = frame && !frame->given.empty() && !frame->given.count(key) ? 100 : 1;
+        const double d = weight * nearestOnShape(q, place.shape, at).distance;
+        worst = std::max(worst, d), sum += d;
+      }
+    if (frame)
+      for (const LonLat& g : frame->names) {
+        const Xy a = q(g);
+        const double mx = frame->margin * frame->width, my = frame->margin * frame->height;
+        out += std::max(0.0, mx - a.x) + std::max(0.0, a.x - (frame->width - mx)) + std::max(0.0, my - a.y) +
+               std::max(0.0, a.y - (frame->height - my));
+      }
+    return worst + 0.01 * sum + 100 * out;
+  };
+  double v[4] = {p.x0, p.y0, p.ky, p.kx / p.ky};
+  double step[4] = {p.ky * 0.5, p.ky * 0.5, p.ky * 0.05, 0.02};
+  double best = cost(v);
+  for (int round = 0; round < 20000 && step[2] > p.ky * 1e-7; ++round) {
+    bool better = false;
+    for (int d = 0; d < 4; ++d)
+      for (const double sign : {-1.0, 1.0}) {
+        double q[4] = {v[0], v[1], v[2], v[3]};
+        q[d] += sign * step[d];
+        if (const double c = cost(q); c < best - 1e-9) best = c, std::copy(q, q + 4, v), better = true;
+      }
+    if (!better)
+      for (double& s : step) s /= 2;
+  }
+  p = make(v);
   MapFit fit{p, {}, 0};
   for (const auto& [key, place] : places)
     for (const Xy& at : highlights.at(key)) {
@@ -147,7 +197,28 @@ TimeAxis fitTimeAxis(const std::vector<Span>& spans) {
     years.push_back(s.to), xs.push_back(s.right);
   }
   const Line1 f = fitLine(years, xs);
-  return {f.intercept, f.slope};
+  // Then the smallest largest error: the card that sits worst sits no worse than it must.
+  auto cost = [&](double x0, double k) {
+    double worst = 0, sum = 0;
+    for (size_t i = 0; i < years.size(); ++i) {
+      const double d = std::abs(x0 + k * years[i] - xs[i]);
+      worst = std::max(worst, d), sum += d;
+    }
+    return worst + 0.01 * sum;
+  };
+  double v[2] = {f.intercept, f.slope}, step[2] = {50, std::abs(f.slope) * 0.05};
+  double best = cost(v[0], v[1]);
+  for (int round = 0; round < 20000 && step[0] > 1e-7; ++round) {
+    bool better = false;
+    for (int d = 0; d < 2; ++d)
+      for (const double sign : {-1.0, 1.0}) {
+        double q[2] = {v[0], v[1]};
+        q[d] += sign * step[d];
+        if (const double c = cost(q[0], q[1]); c < best - 1e-12) best = c, v[0] = q[0], v[1] = q[1], better = true;
+      }
+    if (!better) step[0] /= 2, step[1] /= 2;
+  }
+  return {v[0], v[1]};
 }
 
 bool Polyline::closed() const {
@@ -222,6 +293,14 @@ std::map<std::string, Place> placesOf(const nlohmann::json& map) {
     out[key] = std::move(place);
   }
   return out;
+}
+
+Frame frameOf(const nlohmann::json& map) {
+  Frame frame{map.at("width").get<double>(), map.at("height").get<double>(), 0.06, {}, {}};
+  for (const char* list : {"labels", "towns"})
+    for (const auto& item : map.at(list)) frame.names.push_back(lonLatOf(item.at("at")));
+  for (const auto& key : map.value("given", nlohmann::json::array())) frame.given.insert(key.get<std::string>());
+  return frame;
 }
 
 }  // namespace orvanta::atlas

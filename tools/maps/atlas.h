@@ -4,6 +4,7 @@
 
 #include <iosfwd>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -67,7 +68,18 @@ struct MapFit {
 // nearest point of its place's shape (a town's point is its town) and the projection fitted again
 // until it settles. Keys without a place are ignored; a place without a
 // highlight row is an error.
-MapFit fitMap(const std::map<std::string, Place>& places, const std::map<std::string, std::vector<Xy>>& highlights);
+// The least-squares fit is then refined to the smallest largest error, keeping every name of the map
+// (`frame.names`) inside the picture's margins when a frame is given.
+// Rows named in `given` are fixed wherever they are; every other row was placed on its place under
+// the fitted projection, so its error weighs a hundredfold and the fit keeps it there.
+struct Frame {
+  double width, height;  // px
+  double margin;         // a fraction of each side
+  std::vector<LonLat> names;
+  std::set<std::string> given;
+};
+MapFit fitMap(const std::map<std::string, Place>& places, const std::map<std::string, std::vector<Xy>>& highlights,
+              const Frame* frame = nullptr);
 
 // A time axis x = x0 + k·year (years before our era negative).
 struct TimeAxis {
@@ -78,7 +90,8 @@ struct Span {
   double from, to;        // years
   double left, right;     // where the picture puts them, px
 };
-// The least-squares axis through both ends of every span; throws on fewer than two distinct years.
+// The axis through both ends of every span with the smallest largest error (least squares first);
+// throws on fewer than two distinct years.
 TimeAxis fitTimeAxis(const std::vector<Span>& spans);
 
 // Polylines of a GMT multi-segment text dump ("> header" lines between segments of "lon lat").
@@ -94,5 +107,8 @@ std::vector<Polyline> joinSegments(std::vector<Polyline> pieces);
 // The places of one map from the atlas data ("places": key → {"point": [lon, lat]} or
 // {"points"|"line"|"area": [[lon, lat]…]}).
 std::map<std::string, Place> placesOf(const nlohmann::json& map);
+// The picture's size, every name it writes ("labels" and "towns"), kept 6 % inside its edges, and
+// its "given" rows.
+Frame frameOf(const nlohmann::json& map);
 
 }  // namespace orvanta::atlas

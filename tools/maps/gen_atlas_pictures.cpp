@@ -92,7 +92,8 @@ void drawMap(Surface& s, const json& m, const Geography& geo) {
   std::map<std::string, std::vector<Xy>> highlights;
   for (const auto& [key, points] : game_screen::mapHighlightPoints(set))
     for (const auto& pt : points) highlights[key].push_back({pt.x * s.w, pt.y * s.h});
-  const atlas::MapFit fit = atlas::fitMap(atlas::placesOf(m), highlights);
+  const atlas::Frame frame = atlas::frameOf(m);
+  const atlas::MapFit fit = atlas::fitMap(atlas::placesOf(m), highlights, &frame);
   const Projection& p = fit.projection;
 
   parchment(s, uint64_t(s.w) * 31 + uint64_t(s.h));
@@ -213,51 +214,57 @@ void drawMap(Surface& s, const json& m, const Geography& geo) {
   label(cr, title, s.w / 2, mgn + px * 1.3, px * 1.2, 700, hex(0x3A2410), 0, px * 0.06);
 }
 
-// A time scale: the cards where the game's table puts them, on an axis fitted to their dates.
-void drawTime(Surface& s, const json& t) {
+// A year as the scale writes it: bare, the eras being named over their stretches of the axis.
+std::string yearText(double year) { return std::to_string(int(std::abs(year))); }
+
+// Each line as large as fits the card's width (about 0.68 em a letter).
+double fitPx(const std::string& text, double width, double most) {
+  const double letters = double(std::count_if(text.begin(), text.end(), [](char ch) { return (ch & 0xC0) != 0x80; }));
+  return std::min(most, 0.9 * width / (0.68 * std::max(1.0, letters)));
+}
+
+// The ticks along an axis: a faint line every `tick` years over the cards, a labelled one every
+// `every` years and at both ends.
+void ticks(cairo_t* cr, const atlas::TimeAxis& axis, double from, double to, double tick, double every, double lineTop,
+           double lineBottom, double tickY, double tickLen, bool labelsBelow, double px) {
+  auto labelled = [&](double y) { return std::fmod(std::abs(y), every) == 0 || y == from || y == to; };
+  for (double y = std::ceil(from / tick) * tick; y <= to; y += tick) {
+    cairo_move_to(cr, axis.x(y), lineTop);
+    cairo_line_to(cr, axis.x(y), lineBottom);
+    strokeColor(cr, hex(0x4A3418, labelled(y) ? 0.22 : 0.08), labelled(y) ? 1.5 : 1);
+  }
+  for (double y = std::ceil(from / tick) * tick; y <= to + tick; y += tick) {
+    const double year = std::min(y, to);
+    const bool strong = labelled(year);
+    const double x = axis.x(year);
+    cairo_move_to(cr, x, tickY);
+    cairo_line_to(cr, x, tickY + (labelsBelow ? 1 : -1) * tickLen * (strong ? 1.6 : 1.0));
+    strokeColor(cr, kInk, strong ? 2 : 1);
+    if (strong && year != 0)
+      label(cr, yearText(year), x, tickY + (labelsBelow ? 1 : -1) * tickLen * 2.9, px * 0.6, 700, kInk);
+    if (year == to) break;
+  }
+}
+
+// A time scale whose rows are one card each: the cards where the game's table puts them, the bar
+// at the bottom.
+void drawCardsOverBar(Surface& s, const json& t, const atlas::TimeAxis& axis) {
   cairo_t* cr = s.cr;
   const std::string set = t.at("set");
   const auto& rects = game_screen::timelineHighlightRects(set);
   const json& periods = t.at("periods");
-  std::vector<atlas::Span> spans;
-  for (const auto& [key, per] : periods.items())
-    if (per.contains("from")) {
-      const auto& r = rects.at(key).at(0);
-      spans.push_back({per.at("from"), per.at("to"), r.x * s.w, (r.x + r.w) * s.w});
-    }
-  const atlas::TimeAxis axis = atlas::fitTimeAxis(spans);
-
-  parchment(s, uint64_t(s.w) * 31 + uint64_t(s.h));
   const double unit = std::min(s.w, s.h);
   const double px = std::clamp(unit * 0.04, 14.0, 28.0);
-  label(cr, t.at("title"), s.w / 2, s.h * 0.1, px * 1.3, 700, hex(0x3A2410), 0, px * 0.05);
-
   const double from = t.at("from"), to = t.at("to");
   const double barY = s.h * 0.865, barH = s.h * 0.03;
-  // Every century a faint line over the cards, every 500 years a stronger one.
-  for (double y = from; y <= to; y += 100) {
-    const double x = axis.x(y);
-    const bool five = std::fmod(-y, 500.0) == 0;
-    cairo_move_to(cr, x, s.h * 0.19);
-    cairo_line_to(cr, x, barY);
-    strokeColor(cr, hex(0x4A3418, five ? 0.22 : 0.08), five ? 1.5 : 1);
-  }
   roundedRect(cr, axis.x(from), barY, axis.x(to) - axis.x(from), barH, barH / 2);
   fillStroke(cr, hex(0xC9A468), kInk, 1.5);
-  for (double y = from; y <= to; y += 100) {
-    const double x = axis.x(y);
-    const bool five = std::fmod(-y, 500.0) == 0;
-    cairo_move_to(cr, x, barY);
-    cairo_line_to(cr, x, barY + barH * (five ? 1.6 : 1.0));
-    strokeColor(cr, kInk, five ? 2 : 1);
-    if (five || y == to) label(cr, std::to_string(int(-y)), x, barY + barH * 2.3, px * 0.6, 700, kInk);
-  }
+  ticks(cr, axis, from, to, t.value("tick", 100.0), t.value("label", 500.0), s.h * 0.19, barY, barY, barH, true, px);
   const char* millennia[] = {"III тысячелетие до н. э.", "II тысячелетие до н. э.", "I тысячелетие до н. э."};
   for (int i = 0; i < 3; ++i) {
     const double a = std::max(from, -3000.0 + 1000 * i), b = std::min(to, -2000.0 + 1000 * i);
     if (a < b) label(cr, millennia[i], axis.x((a + b) / 2), barY - barH * 0.9, px * 0.62, 400, kInk);
   }
-
   Rng rng(uint64_t(s.w) * 7 + 3);
   for (const auto& [key, per] : periods.items()) {
     if (per.contains("same")) continue;
@@ -265,16 +272,117 @@ void drawTime(Surface& s, const json& t) {
     const double x = r.x * s.w, y = r.y * s.h, w = r.w * s.w, h = r.h * s.h;
     roundedRect(cr, x, y, w, h, std::min(8.0, h / 3));
     fillStroke(cr, mix(hex(0xE2C98E), hex(0xB7C7A0), rng.uniform()), hex(0x4A3418, 0.85), 2);
-    // Each line as large as fits the card's width (about 0.62 em a letter).
-    auto fitPx = [&](const std::string& text, double most) {
-      const double letters =
-          double(std::count_if(text.begin(), text.end(), [](char ch) { return (ch & 0xC0) != 0x80; }));
-      return std::min(most, 0.92 * w / (0.62 * std::max(1.0, letters)));
-    };
     const std::string name = per.at("name"), dates = per.at("dates");
-    label(cr, name, x + w / 2, y + h * 0.34, fitPx(name, std::min(px, h * 0.34)), 700, kInk);
-    label(cr, dates, x + w / 2, y + h * 0.72, fitPx(dates, std::min(px * 0.62, h * 0.24)), 400, kInk);
+    label(cr, name, x + w / 2, y + h * 0.34, fitPx(name, w, std::min(px, h * 0.34)), 700, kInk);
+    label(cr, dates, x + w / 2, y + h * 0.72, fitPx(dates, w, std::min(px * 0.62, h * 0.24)), 400, kInk);
   }
+}
+
+// A time scale whose rows are a stretch of the bar and a card each: the bar on top with its years,
+// under it every period as a band in its own colour on the true axis, the cards in that colour below.
+void drawBarOverCards(Surface& s, const json& t, const atlas::TimeAxis& axis) {
+  cairo_t* cr = s.cr;
+  const std::string set = t.at("set");
+  const auto& rects = game_screen::timelineHighlightRects(set);
+  const json& periods = t.at("periods");
+  const double unit = std::min(s.w, s.h);
+  const double px = std::clamp(unit * 0.03, 14.0, 28.0);
+  const double from = t.at("from"), to = t.at("to");
+  const auto& first = rects.begin()->second;
+  const double barTop = first.at(0).y * s.h, barH = first.at(0).h * s.h;
+  double cardsTop = s.h;
+  for (const auto& [key, row] : rects) cardsTop = std::min(cardsTop, row.at(1).y * s.h);
+
+  // Before and after our era named over their stretches of the axis.
+  const double eraY = barTop - px * 3.7;
+  if (from < 0) label(cr, "до н. э.", axis.x((from + std::min(to, 0.0)) / 2), eraY, px * 0.8, 400, kInk, 0, px * 0.1);
+  if (to > 0) label(cr, "н. э.", axis.x((std::max(from, 0.0) + to) / 2), eraY, px * 0.8, 400, kInk, 0, px * 0.1);
+  roundedRect(cr, axis.x(from), barTop, axis.x(to) - axis.x(from), barH, barH / 2);
+  fillStroke(cr, hex(0xC9A468), kInk, 1.5);
+  ticks(cr, axis, from, to, t.value("tick", 100.0), t.value("label", 500.0), barTop + barH, cardsTop - px * 0.5,
+        barTop, barH * 0.5, false, px);
+  if (from < 0 && to > 0) {
+    cairo_move_to(cr, axis.x(0), barTop - px * 0.3);
+    cairo_line_to(cr, axis.x(0), cardsTop - px * 0.5);
+    strokeColor(cr, hex(0x9A2A1A, 0.7), 2.5);
+  }
+
+  // One colour a period, in the cards' order (the table's rows in time order).
+  const Rgba palette[] = {hex(0xB5533C), hex(0x3F7A8C), hex(0x8A6D2F), hex(0x5E8C4A), hex(0x7A4E8C),
+                          hex(0xC08A2E), hex(0x2F5F8A), hex(0x9A4A6A), hex(0x4F7F6F), hex(0xA0663A)};
+  std::vector<std::pair<const engine::Rect*, std::string>> order;
+  for (const auto& [key, row] : rects) order.push_back({&row.at(1), key});
+  std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) {
+    return a.first->y != b.first->y ? a.first->y < b.first->y : a.first->x < b.first->x;
+  });
+  // Bands in lanes under the bar, each lane holding periods that do not overlap.
+  const double laneTop = barTop + barH * 2.2, laneH = std::min(barH * 0.9, (cardsTop - laneTop) / 7);
+  std::vector<double> laneEnds;
+  for (size_t i = 0; i < order.size(); ++i) {
+    const std::string& key = order[i].second;
+    const json& per = periods.at(key);
+    const Rgba colour = palette[i % std::size(palette)];
+    const double a = per.at("from"), b = per.at("to");
+    size_t lane = 0;
+    while (lane < laneEnds.size() && laneEnds[lane] > axis.x(a) - 4) ++lane;
+    if (lane == laneEnds.size()) laneEnds.push_back(0);
+    laneEnds[lane] = axis.x(b);
+    const double y = laneTop + double(lane) * laneH * 1.35;
+    roundedRect(cr, axis.x(a), y, std::max(4.0, axis.x(b) - axis.x(a)), laneH, std::min(laneH / 2, 6.0));
+    fillStroke(cr, Rgba{colour.r, colour.g, colour.b, 0.85}, hex(0x3A2410, 0.7), 1);
+
+    const engine::Rect& r = *order[i].first;
+    // Drawn a little inside its rectangle, so neighbouring cards keep a gap.
+    const double x = r.x * s.w + 3, cy = r.y * s.h + 3, w = r.w * s.w - 6, h = r.h * s.h - 6;
+    roundedRect(cr, x, cy, w, h, std::min(8.0, h / 3));
+    fillStroke(cr, hex(0xEFDDB0), hex(0x4A3418, 0.85), 2);
+    cairo_save(cr);
+    roundedRect(cr, x, cy, w, h, std::min(8.0, h / 3));
+    cairo_clip(cr);
+    cairo_rectangle(cr, x, cy, w, h * 0.14);
+    setColor(cr, colour);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    const std::string name = per.at("name"), dates = per.at("dates");
+    label(cr, name, x + w / 2, cy + h * 0.44, fitPx(name, w, std::min(px, h * 0.26)), 700, kInk);
+    label(cr, dates, x + w / 2, cy + h * 0.76, fitPx(dates, w, std::min(px * 0.7, h * 0.2)), 400, kInk);
+  }
+  // Dates the chapter turns on, written over the bar.
+  for (const json& m : t.value("marks", json::array())) {
+    const double x = axis.x(m.at("year").get<double>());
+    const double y = barTop - px * 2.6;
+    cairo_arc(cr, x, barTop + barH / 2, barH * 0.45, 0, 2 * kPi);
+    fillStroke(cr, hex(0x9A2A1A), hex(0xF2E2B8), 1.5);
+    TextStyle st;
+    st.px = px * 0.62;
+    st.weight = 700;
+    PangoLayout* layout = makeLayout(cr, m.at("text").get<std::string>(), st);
+    const double half = layoutInkWidth(layout) / 2;
+    g_object_unref(layout);
+    const double cx = std::clamp(x, half + s.w * 0.02, s.w * 0.98 - half);
+    label(cr, m.at("text"), cx, y, px * 0.62, 700, hex(0x9A2A1A));
+  }
+}
+
+// A time scale: the axis fitted to where the game's table puts each period's first rectangle.
+void drawTime(Surface& s, const json& t) {
+  const std::string set = t.at("set");
+  const auto& rects = game_screen::timelineHighlightRects(set);
+  std::vector<atlas::Span> spans;
+  for (const auto& [key, per] : t.at("periods").items())
+    if (per.contains("from")) {
+      const auto& r = rects.at(key).at(0);
+      spans.push_back({per.at("from"), per.at("to"), r.x * s.w, (r.x + r.w) * s.w});
+    }
+  const atlas::TimeAxis axis = atlas::fitTimeAxis(spans);
+  // The cards of the later scales reach close to the edges: a narrower frame there.
+  parchment(s, uint64_t(s.w) * 31 + uint64_t(s.h), rects.begin()->second.size() == 2 ? 0.01 : 0.02);
+  const double px = std::clamp(std::min(s.w, s.h) * 0.04, 14.0, 28.0);
+  label(s.cr, t.at("title"), s.w / 2, s.h * 0.1, px * 1.3, 700, hex(0x3A2410), 0, px * 0.05);
+  if (rects.begin()->second.size() == 2)
+    drawBarOverCards(s, t, axis);
+  else
+    drawCardsOverBar(s, t, axis);
 }
 
 }  // namespace

@@ -14,23 +14,23 @@ using engine::Rect;
 Rect ltrb(double l, double t, double r, double b) { return Rect::ltrb(l, t, r, b); }
 
 const HighlightPoints kMap2 = {
-    {"egypt", {{0.15234, 0.62891}, {0.16797, 0.70117}, {0.18359, 0.77539}, {0.19531, 0.85156}, {0.20703, 0.92188}}},
-    {"mesopotamia", {{0.47656, 0.27734}, {0.45508, 0.37305}, {0.49219, 0.43164}, {0.53516, 0.52539}}},
+    {"egypt", {{0.12593, 0.54229}, {0.16482, 0.79138}, {0.11994, 0.62756}, {0.12443, 0.58493}, {0.10498, 0.52658}}},
+    {"mesopotamia", {{0.43753, 0.30277}, {0.59145, 0.54550}, {0.50857, 0.43302}, {0.35069, 0.24357}}},
     {"babylon", {{0.43945, 0.47266}}},
-    {"phoenicia", {{0.23828, 0.27734}, {0.22852, 0.32813}, {0.21875, 0.37891}}},
-    {"palestine", {{0.20703, 0.47461}}},
+    {"phoenicia", {{0.26010, 0.31040}, {0.25712, 0.35245}, {0.24765, 0.39159}}},
+    {"palestine", {{0.23465, 0.50001}}},
     {"assyria", {{0.56576, 0.13574}, {0.54688, 0.22559}}},
-    {"persia", {{0.71875, 0.45703}, {0.78516, 0.55078}, {0.86328, 0.63477}}},
+    {"persia", {{0.72410, 0.52573}, {0.79794, 0.72119}, {0.60683, 0.40846}}},
 };
 
 const HighlightPoints kMap2b = {
     {"india",
-     {{0.18121, 0.15601}, {0.24832, 0.22762}, {0.21477, 0.30946}, {0.29530, 0.30691}, {0.36913, 0.33248},
-      {0.43624, 0.37340}, {0.18792, 0.40921}, {0.26846, 0.45013}, {0.34228, 0.47570}, {0.24161, 0.55243},
-      {0.30201, 0.63939}, {0.27517, 0.73402}, {0.29530, 0.84399}}},
+     {{0.29149, 0.46029}, {0.24727, 0.79971}, {0.17147, 0.17142}, {0.08935, 0.39529}, {0.19673, 0.61916},
+      {0.43678, 0.40252}, {0.25990, 0.30141}, {0.32307, 0.60472}, {0.17778, 0.48195}, {0.15252, 0.29419},
+      {0.39256, 0.51084}, {0.34202, 0.35919}, {0.26622, 0.69138}}},
     {"china",
-     {{0.63758, 0.25575}, {0.72483, 0.22506}, {0.81208, 0.27110}, {0.69128, 0.38107}, {0.78523, 0.42967},
-      {0.86577, 0.49872}}},
+     {{0.80786, 0.26174}, {0.89388, 0.05277}, {0.75410, 0.48300}, {0.72722, 0.09580}, {0.89925, 0.40924},
+      {0.95302, 0.24330}}},
 };
 
 const HighlightPoints kMap3a = {
@@ -40,24 +40,25 @@ const HighlightPoints kMap3a = {
 };
 
 const HighlightPoints kMap3b = {
-    {"athens", {{0.30879, 0.47483}}},
-    {"sparta", {{0.28218, 0.53648}}},
-    {"corinth", {{0.29084, 0.46043}}},
+    {"athens", {{0.29130, 0.47746}}},
+    {"sparta", {{0.26766, 0.51614}}},
+    {"corinth", {{0.27586, 0.48059}}},
     {"colonization",
-     {{0.05446, 0.53032}, {0.07921, 0.45015}, {0.11139, 0.40493}, {0.15099, 0.47379}, {0.17574, 0.57348},
-      {0.20050, 0.51182}, {0.13614, 0.62076}, {0.22277, 0.33299}, {0.33540, 0.28777}, {0.38428, 0.24255},
-      {0.45297, 0.18910}, {0.52165, 0.15005}, {0.58787, 0.19527}, {0.62252, 0.27749}, {0.41894, 0.31654},
-      {0.43627, 0.69990}, {0.36138, 0.72662}}},
-    {"blackSea", {{0.44678, 0.18087}, {0.52042, 0.12333}, {0.58663, 0.16855}, {0.50928, 0.25077}}},
-    {"persianWars", {{0.30879, 0.47483}, {0.31064, 0.44707}, {0.29827, 0.43371}, {0.29394, 0.49024}}},
-    {"xerxesRoute", {{0.46163, 0.46866}, {0.40099, 0.34635}, {0.34468, 0.27852}, {0.30569, 0.38130}, {0.30755, 0.46557}}},
-    {"olympia", {{0.25248, 0.50873}}},
-    {"chaeronea", {{0.29332, 0.42137}}},
-    {"macedonia", {{0.27351, 0.30216}, {0.29827, 0.27955}, {0.32302, 0.29911}, {0.29332, 0.33710}, {0.26300, 0.32785}}},
+     {{0.09220, 0.49371}, {0.10641, 0.50598}, {0.13502, 0.38537}, {0.14413, 0.47212}, {0.13757, 0.51614},
+      {0.17310, 0.37225}, {0.25710, 0.69600}, {0.21337, 0.33670}, {0.36369, 0.29057}, {0.38100, 0.21567},
+      {0.46937, 0.19747}, {0.52348, 0.16573}, {0.60602, 0.26518}, {0.52093, 0.33755}, {0.38701, 0.34940},
+      {0.41653, 0.77725}, {0.36733, 0.25672}}},
+    {"blackSea", {{0.42845, 0.24656}, {0.60461, 0.31970}, {0.55539, 0.10458}, {0.52171, 0.25086}}},
+    {"persianWars", {{0.29554, 0.47043}, {0.28297, 0.46747}, {0.26967, 0.44292}, {0.28716, 0.47890}}},
+    {"xerxesRoute",
+     {{0.50581, 0.44716}, {0.41972, 0.47079}, {0.35028, 0.40858}, {0.28586, 0.36265}, {0.29135, 0.47763}}},
+    {"olympia", {{0.25309, 0.49202}}},
+    {"chaeronea", {{0.27513, 0.45604}}},
+    {"macedonia", {{0.26136, 0.36463}, {0.29066, 0.35617}, {0.27473, 0.34665}, {0.24989, 0.37415}, {0.27410, 0.36781}}},
     {"alexanderRoute",
-     {{0.29332, 0.30216}, {0.40099, 0.34635}, {0.50000, 0.55498}, {0.43627, 0.73895}, {0.67636, 0.55190}}},
-    {"alexandria", {{0.43627, 0.73895}}},
-    {"rhodes", {{0.38985, 0.58376}}},
+     {{0.26930, 0.35998}, {0.35640, 0.38791}, {0.51856, 0.52756}, {0.40414, 0.76455}, {0.65066, 0.54618}}},
+    {"alexandria", {{0.40414, 0.76455}}},
+    {"rhodes", {{0.36678, 0.55779}}},
 };
 
 const HighlightPoints kMap4a = {
@@ -71,22 +72,22 @@ const HighlightPoints kMap4a = {
 };
 
 const HighlightPoints kMap4b = {
-    {"rome", {{0.45649, 0.45276}}},
-    {"carthage", {{0.41084, 0.61141}}},
+    {"rome", {{0.39917, 0.46600}}},
+    {"carthage", {{0.35427, 0.61284}}},
     {"hannibalRoute",
      {{0.10128, 0.53565}, {0.13695, 0.49198}, {0.19972, 0.45811}, {0.27746, 0.41889}, {0.34879, 0.38503},
       {0.39943, 0.3886}}},
-    {"easternMediterranean", {{0.62767, 0.53832}, {0.70613, 0.57576}, {0.77746, 0.62210}, {0.73609, 0.73975}}},
+    {"easternMediterranean", {{0.72810, 0.64266}, {0.87764, 0.74366}, {0.61494, 0.52146}, {0.84530, 0.59216}}},
     {"empireExtent",
-     {{0.07703, 0.58467}, {0.22111, 0.16221}, {0.33666, 0.27808}, {0.55064, 0.28699}, {0.72461, 0.33155},
-      {0.88017, 0.51872}, {0.80599, 0.77540}, {0.61341, 0.82353}, {0.28103, 0.71658}}},
-    {"jerusalem", {{0.81740, 0.71123}}},
-    {"londinium", {{0.22254, 0.14617}}},
-    {"pompeii", {{0.48645, 0.49376}}},
-    {"constantinople", {{0.68188, 0.40998}}},
+     {{0.05044, 0.29761}, {0.10034, 0.66674}, {0.34155, 0.70583}, {0.56957, 0.80091}, {0.76164, 0.89272},
+      {0.92095, 0.75616}, {0.78718, 0.37734}, {0.57241, 0.30026}, {0.33504, 0.25378}}},
+    {"jerusalem", {{0.87203, 0.76055}}},
+    {"londinium", {{0.13707, 0.18573}}},
+    {"pompeii", {{0.44095, 0.49922}}},
+    {"constantinople", {{0.74213, 0.49164}}},
     {"gothsRoute",
-     {{0.74750, 0.20143}, {0.68759, 0.27451}, {0.62197, 0.33155}, {0.54779, 0.36542}, {0.48502, 0.40463},
-      {0.45649, 0.45276}}},
+     {{0.80490, 0.25886}, {0.74531, 0.35063}, {0.66913, 0.41943}, {0.58391, 0.46959}, {0.49107, 0.48902},
+      {0.39917, 0.46600}}},
 };
 
 const HighlightRects kTime2 = {
@@ -104,58 +105,72 @@ const HighlightRects kTime2 = {
     {"assyria", {ltrb(0.73047, 0.71224, 0.84912, 0.81641)}},
 };
 
-// The two later time scales share one layout: each period is a stretch of the time bar, then a
-// card in a grid of five columns below it, in the order of the periods.
+// The two later time scales share one layout: each period is a stretch of the time bar, placed by
+// its years on a true axis through the first period's stretch, then a card in a grid of five columns
+// below it, in the order of the periods. Years before our era are negative.
 struct CardGrid {
   double left, top, width, height, stepX, stepY;
 };
+struct Years {
+  double from, to;
+};
+struct TimeBar {
+  double top, bottom;
+  Years first;                   // the first period's years ...
+  double firstLeft, firstRight;  // ... and where its stretch lies
+  double x(double year) const {
+    return firstLeft + (year - first.from) * (firstRight - firstLeft) / (first.to - first.from);
+  }
+};
 
-HighlightRects barsAndCards(double barTop, double barBottom, const CardGrid& grid,
-                            const std::vector<std::pair<const char*, std::pair<double, double>>>& periods) {
+HighlightRects barsAndCards(const TimeBar& bar, const CardGrid& grid,
+                            const std::vector<std::pair<const char*, Years>>& periods) {
   HighlightRects out;
   for (size_t i = 0; i < periods.size(); ++i) {
-    const auto& [key, stretch] = periods[i];
+    const auto& [key, years] = periods[i];
     const double cardX = grid.left + double(i % 5) * grid.stepX;
     const double cardY = grid.top + double(i / 5) * grid.stepY;
-    out[key] = {ltrb(stretch.first, barTop, stretch.second, barBottom),
+    out[key] = {ltrb(bar.x(years.from), bar.top, bar.x(years.to), bar.bottom),
                 Rect{cardX, cardY, grid.width, grid.height}};
   }
   return out;
 }
 
-const HighlightRects kTime3 = barsAndCards(0.26008, 0.30242,
-                                           CardGrid{0.03342, 0.56048, 0.18159, 0.11795, 0.19359, 0.13},
-                                           {{"minoan", {0.05864, 0.30202}},
-                                            {"mycenaean", {0.22000, 0.36500}},
-                                            {"darkAges", {0.36500, 0.45000}},
-                                            {"archaicPolis", {0.45000, 0.58000}},
-                                            {"colonization", {0.46500, 0.57000}},
-                                            {"olympicGames", {0.44500, 0.95000}},
-                                            {"persianWars", {0.64000, 0.67500}},
-                                            {"athenianDemocracy", {0.60000, 0.74000}},
-                                            {"classicalCulture", {0.64000, 0.80000}},
-                                            {"peloponnesian", {0.72000, 0.76000}},
-                                            {"macedonRise", {0.76000, 0.80500}},
-                                            {"alexander", {0.80500, 0.83000}},
-                                            {"hellenism", {0.83000, 0.95000}}});
+// Early Greece, 2000 to 30 BC; the Olympic games run past the scale's end.
+const HighlightRects kTime3 = barsAndCards(TimeBar{0.26008, 0.30242, {-2000, -1450}, 0.05864, 0.30202},
+                                           CardGrid{0.03342, 0.56048, 0.18159, 0.11795, 0.1895, 0.13},
+                                           {{"minoan", {-2000, -1450}},
+                                            {"mycenaean", {-1600, -1100}},
+                                            {"darkAges", {-1100, -800}},
+                                            {"archaicPolis", {-800, -500}},
+                                            {"colonization", {-750, -550}},
+                                            {"olympicGames", {-776, -30}},
+                                            {"persianWars", {-500, -449}},
+                                            {"athenianDemocracy", {-508, -322}},
+                                            {"classicalCulture", {-500, -300}},
+                                            {"peloponnesian", {-431, -404}},
+                                            {"macedonRise", {-359, -336}},
+                                            {"alexander", {-336, -323}},
+                                            {"hellenism", {-323, -30}}});
 
-const HighlightRects kTime4 = barsAndCards(0.24294, 0.2752,
-                                           CardGrid{0.02901, 0.46976, 0.18978, 0.15121, 0.19428, 0.165},
-                                           {{"etruscans", {0.05549, 0.44262}},
-                                            {"kings", {0.10500, 0.28000}},
-                                            {"earlyRepublic", {0.28000, 0.40000}},
-                                            {"italyConquest", {0.34000, 0.44000}},
-                                            {"punicWars", {0.44000, 0.50500}},
-                                            {"mediterraneanConquest", {0.46000, 0.56000}},
-                                            {"civilWars", {0.56000, 0.62000}},
-                                            {"slaveryAndSpartacus", {0.55000, 0.59500}},
-                                            {"caesarDictatorship", {0.60000, 0.62500}},
-                                            {"octavianPrincipate", {0.62500, 0.66000}},
-                                            {"romanEmpire", {0.62500, 0.90000}},
-                                            {"christianity", {0.66000, 0.95000}},
-                                            {"scienceCultureLife", {0.64000, 0.80000}},
-                                            {"lateEmpire", {0.80000, 0.92000}},
-                                            {"greatMigration", {0.86000, 0.95000}}});
+// Rome, from the Etruscans (800 BC) to AD 476.
+const HighlightRects kTime4 = barsAndCards(TimeBar{0.24294, 0.2752, {-800, -264}, 0.05549, 0.44262},
+                                           CardGrid{0.02901, 0.46976, 0.18978, 0.15121, 0.1905, 0.165},
+                                           {{"etruscans", {-800, -264}},
+                                            {"kings", {-753, -509}},
+                                            {"earlyRepublic", {-509, -264}},
+                                            {"italyConquest", {-396, -264}},
+                                            {"punicWars", {-264, -146}},
+                                            {"mediterraneanConquest", {-200, -30}},
+                                            {"civilWars", {-88, -30}},
+                                            {"slaveryAndSpartacus", {-200, -71}},
+                                            {"caesarDictatorship", {-49, -44}},
+                                            {"octavianPrincipate", {-27, 14}},
+                                            {"romanEmpire", {-27, 476}},
+                                            {"christianity", {1, 380}},
+                                            {"scienceCultureLife", {-100, 200}},
+                                            {"lateEmpire", {284, 476}},
+                                            {"greatMigration", {375, 476}}});
 
 const std::array<KnownPicture, 9> kKnown = {{
     {"assets/images/2_map.png", true, 1.5, &kMap2, nullptr},
