@@ -118,9 +118,16 @@ struct KeptPictures::Impl {
     while (bytes > budget && !order.empty()) erase(entries.find(order.back().key));
   }
 
-  // Pictures only the cache holds are drawn by nobody: their scaled copies go.
-  void dropIdleCopies() {
-    for (Entry& e : order) {
+  // Pictures of a source that is gone can never be asked again: they leave the budget at once
+  // (a source replaced by another would otherwise hold it until pushed out). Pictures only the
+  // cache holds are drawn by nobody: their scaled copies go.
+  void sweep() {
+    for (auto it = order.begin(); it != order.end();) {
+      Entry& e = *it++;
+      if (e.owner.expired()) {
+        erase(entries.find(e.key));
+        continue;
+      }
       if (e.picture.use_count() > 1) {
         e.idle = false;
       } else if (!e.idle) {
@@ -207,7 +214,7 @@ KeptPictures::~KeptPictures() = default;
 Task<ImageRef> KeptPictures::load(std::shared_ptr<AssetSource> source, std::string key) {
   if (!source) return loadPicture(std::move(source), std::move(key));
   Impl& impl = *impl_;
-  impl.dropIdleCopies();
+  impl.sweep();
   const CacheKey k{source.get(), revisionOf(*source), key};
   Completer<ImageRef> done;
   Task<ImageRef> task = done.task();

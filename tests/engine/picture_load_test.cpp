@@ -148,6 +148,23 @@ TEST_F(PictureLoadTest, KeptPicturesStayWithinTheBudgetLeastRecentlyUsedFirst) {
   EXPECT_LE(kept.bytes(), 40u);
 }
 
+// A source replaced by another (a pack opened again) can never be asked again: its pictures leave
+// the budget instead of holding it until they are pushed out.
+TEST_F(PictureLoadTest, PicturesOfASourceThatIsGoneLeaveTheBudget) {
+  KeptPictures kept(1 << 20);
+  auto first = std::make_shared<MemoryAssets>();
+  auto second = std::make_shared<MemoryAssets>();
+  for (auto& s : {first, second})
+    for (const char* key : {"a.png", "b.png"}) s->put(key, strip(10));
+  await(kept.load(first, "a.png"));
+  const ImageRef held = await(kept.load(first, "b.png"));
+  first.reset();
+  await(kept.load(second, "a.png"));
+  EXPECT_EQ(kept.count(), 1u);
+  EXPECT_EQ(kept.bytes(), 40u);
+  EXPECT_EQ(held->width(), 10) << "a picture handed out stays whole";
+}
+
 // A picture only the store holds is drawn by nobody: the scaled copies the canvas kept of it go,
 // so they do not hold the canvases' budget from the pictures drawn now.
 TEST_F(PictureLoadTest, KeptPictureNobodyDrawsGivesUpItsScaledCopies) {
