@@ -6,9 +6,11 @@
 // chapter map to the shown scene (the loading veil lifted), with the window at 1280 x 720 and
 // resized to 3840 x 2160 (the X screen must be at least that large for the second).
 //
-// Last, the idle menu's share of one core at 1920 x 1080.
+// Last, the share of one core the game takes at 1920 x 1080 left alone on its menu (its glow
+// pulsing) and on the chapter map.
 //
 //   startup_bench [runs]      (default 7)
+//   startup_bench idle        (only the shares of a core left alone)
 // Before Xlib, whose macros (None, Status, ...) would break the game's headers.
 #include "tests/support/x_session.h"
 
@@ -185,10 +187,10 @@ double cpuSeconds(pid_t pid) {
   return double(utime + stime) / double(sysconf(_SC_CLK_TCK));
 }
 
-// The game's menu left alone at width x height: the share of one core it takes (CPU time per wall
-// second over `seconds`), or -1.
-double idleMenuShare(Display* dpy, const std::string& program, const std::string& home, int width, int height,
-                     int seconds) {
+// The game left alone at width x height on its menu, or on the chapter map when `onMap`: the share
+// of one core it takes (CPU time per wall second over `seconds`), or -1.
+double idleShare(Display* dpy, const std::string& program, const std::string& home, int width, int height,
+                 int seconds, bool onMap) {
   XSelectInput(dpy, DefaultRootWindow(dpy), SubstructureNotifyMask);
   XSync(dpy, True);
   const pid_t pid = launchProgram(program, home);
@@ -208,6 +210,16 @@ double idleMenuShare(Display* dpy, const std::string& program, const std::string
     XMoveResizeWindow(dpy, win, 0, 0, unsigned(width), unsigned(height));
     XSync(dpy, False);
     usleep(2'000'000);  // laid out again, the menu's opening animations over
+    if (onMap) {
+      const auto menu = grid(dpy, win);
+      const orvanta::engine::Point button = menuMapButton(width, height);
+      xdo("mousemove --window " + std::to_string(win) + " " + std::to_string(int(button.x)) + " " +
+          std::to_string(int(button.y)) + " click 1");
+      for (int i = 0; i < 300 && sceneShare(menu, grid(dpy, win)) < 0.3; ++i) usleep(20'000);
+      // The pointer leaves the window so that no hover lingers; the fade is over.
+      xdo("mousemove 0 " + std::to_string(height + 50));
+      usleep(2'000'000);
+    }
     const double c0 = cpuSeconds(pid);
     const auto t0 = Clock::now();
     usleep(useconds_t(seconds) * 1'000'000);
@@ -227,6 +239,7 @@ double median(std::vector<double> v) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const bool idleOnly = argc > 1 && std::string(argv[1]) == "idle";
   const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
   Display* dpy = XOpenDisplay(nullptr);
   if (!dpy) {
@@ -238,35 +251,39 @@ int main(int argc, char** argv) {
   char tmpl[] = "/tmp/orvanta-startup-XXXXXX";
   const std::string home = mkdtemp(tmpl);
 
-  timeToFirstMap(dpy, bare, home);  // warm-up: libraries into the page cache, data folder made
-  timeToFirstMap(dpy, game, home);
-  std::vector<double> bareMs, gameMs;
-  for (int i = 0; i < runs; ++i) {
-    bareMs.push_back(timeToFirstMap(dpy, bare, home));
-    gameMs.push_back(timeToFirstMap(dpy, game, home));
-  }
-  const double b = median(bareMs), g = median(gameMs);
-  std::printf("launch to first shown frame (median of %d): bare SDL window %.0f ms, game menu %.0f ms, "
-              "the game's own share %.0f ms\n", runs, b, g, g - b);
-
   const Screen* screen = DefaultScreenOfDisplay(dpy);
-  for (auto [w, h] : {std::pair{1280, 720}, std::pair{3840, 2160}}) {
-    if (screen->width < w || screen->height < h) {
-      std::printf("level 1 at %dx%d: the X screen is %dx%d, too small\n", w, h, screen->width, screen->height);
-      continue;
+  if (!idleOnly) {
+    timeToFirstMap(dpy, bare, home);  // warm-up: libraries into the page cache, data folder made
+    timeToFirstMap(dpy, game, home);
+    std::vector<double> bareMs, gameMs;
+    for (int i = 0; i < runs; ++i) {
+      bareMs.push_back(timeToFirstMap(dpy, bare, home));
+      gameMs.push_back(timeToFirstMap(dpy, game, home));
     }
-    std::vector<double> levelMs;
-    for (int i = 0; i < std::max(1, runs / 2); ++i) {
-      double ms = -1;
-      for (int attempt = 0; attempt < 3 && ms < 0; ++attempt) ms = timeToLevel(dpy, game, home, w, h);
-      if (ms >= 0) levelMs.push_back(ms);
+    const double b = median(bareMs), g = median(gameMs);
+    std::printf("launch to first shown frame (median of %d): bare SDL window %.0f ms, game menu %.0f ms, "
+                "the game's own share %.0f ms\n", runs, b, g, g - b);
+
+    for (auto [w, h] : {std::pair{1280, 720}, std::pair{3840, 2160}}) {
+      if (screen->width < w || screen->height < h) {
+        std::printf("level 1 at %dx%d: the X screen is %dx%d, too small\n", w, h, screen->width, screen->height);
+        continue;
+      }
+      std::vector<double> levelMs;
+      for (int i = 0; i < std::max(1, runs / 2); ++i) {
+        double ms = -1;
+        for (int attempt = 0; attempt < 3 && ms < 0; ++attempt) ms = timeToLevel(dpy, game, home, w, h);
+        if (ms >= 0) levelMs.push_back(ms);
+      }
+      std::printf("click on level 1's node to its shown scene at %dx%d (median of %zu): %.0f ms\n", w, h,
+                  levelMs.size(), median(levelMs));
     }
-    std::printf("click on level 1's node to its shown scene at %dx%d (median of %zu): %.0f ms\n", w, h,
-                levelMs.size(), median(levelMs));
   }
   if (screen->width >= 1920 && screen->height >= 1080) {
-    const double share = idleMenuShare(dpy, game, home, 1920, 1080, 5);
-    std::printf("idle menu at 1920x1080 (its glow pulsing): %.0f %% of one core\n", share * 100);
+    const double menu = idleShare(dpy, game, home, 1920, 1080, 5, false);
+    std::printf("idle menu at 1920x1080 (its glow pulsing): %.1f %% of one core\n", menu * 100);
+    const double map = idleShare(dpy, game, home, 1920, 1080, 5, true);
+    std::printf("idle chapter map at 1920x1080: %.1f %% of one core\n", map * 100);
   }
   std::filesystem::remove_all(home);
   XCloseDisplay(dpy);

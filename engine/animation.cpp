@@ -46,7 +46,22 @@ void AnimationController::start(double target, bool repeating) {
     setStatus(target_ >= 1.0 ? Status::completed : Status::dismissed);
     return;
   }
+  if (stepMicros_ > 0) {
+    stepping_ = true;
+    stepStart_ = loop().nowMicros();
+    onStep();
+    return;
+  }
   ticker_ = loop().addTicker([this](int64_t e) { onTick(e); });
+}
+
+void AnimationController::onStep() {
+  stepTimer_ = 0;
+  const int64_t elapsed = loop().nowMicros() - stepStart_;
+  const int64_t stepped = elapsed / stepMicros_ * stepMicros_;
+  onTick(stepped);
+  // The next step is due when the clock reaches the time it stands for.
+  if (stepping_) stepTimer_ = loop().addTimer(stepped + stepMicros_ - elapsed, [this] { onStep(); });
 }
 
 void AnimationController::onTick(int64_t elapsed) {
@@ -81,6 +96,9 @@ void AnimationController::stop() {
     loop().removeTicker(ticker_);
     ticker_ = 0;
   }
+  if (stepTimer_) loop().cancelTimer(stepTimer_);
+  stepTimer_ = 0;
+  stepping_ = false;
 }
 
 void AnimationController::dispose() {

@@ -23,8 +23,12 @@ class AnimationController {
   double value() const { return value_; }
   void setValue(double v);
   Status status() const { return status_; }
-  bool isAnimating() const { return ticker_ != 0; }
+  bool isAnimating() const { return ticker_ != 0 || stepping_; }
   int64_t duration() const { return duration_; }
+  // The value then moves in steps, this many a second, each at the time it stands for, instead of at
+  // every frame: a slow pulse looks the same and asks for a few frames a second, not for all of
+  // them. 0 (the default) moves at every frame. Takes effect at the next start.
+  void setStepsPerSecond(int steps) { stepMicros_ = steps > 0 ? 1'000'000 / steps : 0; }
 
   void forward(double from = -1);
   void reverse(double from = -1);
@@ -41,6 +45,7 @@ class AnimationController {
  private:
   void start(double target, bool repeating);
   void onTick(int64_t elapsed);
+  void onStep();
   void notify();
   void setStatus(Status s);
 
@@ -50,6 +55,10 @@ class AnimationController {
   bool repeating_ = false, reverseRepeat_ = false;
   Status status_ = Status::dismissed;
   EventLoop::Id ticker_ = 0;
+  int64_t stepMicros_ = 0;
+  bool stepping_ = false;
+  int64_t stepStart_ = 0;
+  EventLoop::Id stepTimer_ = 0;
   std::map<int, Listener> listeners_;
   std::map<int, std::function<void(Status)>> statusListeners_;
   int nextListener_ = 1;

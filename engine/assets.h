@@ -46,6 +46,9 @@ class AssetSource {
   // The source whose copy stands in for an asset of this one that cannot be decoded or parsed (the
   // pack's built-in copies); none by default.
   virtual std::shared_ptr<AssetSource> fallback() const { return nullptr; }
+  // Changes whenever a key may give other bytes than before (memory assets changed in place), so
+  // that decoded copies kept elsewhere are not taken for the new ones.
+  virtual uint64_t revision() const { return 0; }
 };
 
 // Keeps every text asset once loaded for the rest of the run.
@@ -78,13 +81,18 @@ class BuiltinAssets : public CachingAssetSource {
 // In-memory assets for tests; a missing key fails like a missing built-in asset.
 class MemoryAssets : public CachingAssetSource {
  public:
-  void put(const std::string& key, Bytes bytes) { files_[key] = std::move(bytes); }
-  void put(const std::string& key, const std::string& text) { files_[key] = Bytes(text.begin(), text.end()); }
+  void put(const std::string& key, Bytes bytes) {
+    files_[key] = std::move(bytes);
+    ++revision_;
+  }
+  void put(const std::string& key, const std::string& text) { put(key, Bytes(text.begin(), text.end())); }
   Task<Bytes> load(std::string key) override;
+  uint64_t revision() const override { return revision_; }
   int loads = 0;
 
  private:
   std::map<std::string, Bytes> files_;
+  uint64_t revision_ = 0;
 };
 
 // Decodes UTF-8, replacing malformed sequences with U+FFFD.

@@ -696,6 +696,16 @@ cairo_surface_t* scaledCopy(cairo_surface_t* picture, const ScaledKey& key, bool
   return nullptr;
 }
 
+}  // namespace
+
+void dropKeptCopies(const Image& picture) {
+  std::lock_guard lock(gKeptMutex);
+  if (cairo_surface_get_user_data(picture.surface(), &kScaledCopiesKey))
+    cairo_surface_set_user_data(picture.surface(), &kScaledCopiesKey, nullptr, nullptr);
+}
+
+namespace {
+
 bool wholePixel(double v) { return std::abs(v - std::round(v)) < 1e-7; }
 
 // Where a picture has any ink (alpha above 0), found once and kept with its surface; the whole

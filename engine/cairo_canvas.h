@@ -29,6 +29,9 @@ int blurCell(double sigma);
 size_t keptCopyBytes();
 // Sets the budget (256 MB unless set); copies already kept stay.
 void setKeptCopyBudget(size_t bytes);
+// Gives up the scaled copies kept for a picture (one kept for later while nobody draws it), so
+// that they do not hold the budget from the pictures drawn now.
+void dropKeptCopies(const Image& picture);
 
 class CairoCanvas : public Canvas {
  public:

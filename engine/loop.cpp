@@ -1,5 +1,6 @@
 #include "engine/loop.h"
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <deque>
@@ -110,7 +111,9 @@ EventLoop& EventLoop::instance() {
 }
 
 EventLoop::EventLoop() : clock_(std::make_shared<SystemClock>()), shared_(std::make_shared<Shared>()) {
-  pool_ = std::make_unique<WorkerPool>(4);
+  // Pictures of a screen are decoded side by side: every core but the UI thread's, at least four.
+  const unsigned cores = std::thread::hardware_concurrency();
+  pool_ = std::make_unique<WorkerPool>(std::clamp(cores > 1 ? cores - 1 : 4u, 4u, 8u));
 }
 
 void EventLoop::setClock(std::shared_ptr<Clock> clock) { clock_ = std::move(clock); }
@@ -156,11 +159,36 @@ void EventLoop::addPostFrameCallback(Callback cb) {
 EventLoop::Id EventLoop::addTicker(std::function<void(int64_t)> onTick) {
   Id id = nextId_++;
   tickers_[id] = Ticker{-1, std::move(onTick)};
+  ++activeTickers_;
   requestFrame();
   return id;
 }
 
-void EventLoop::removeTicker(Id id) { tickers_.erase(id); }
+void EventLoop::removeTicker(Id id) {
+  auto it = tickers_.find(id);
+  if (it == tickers_.end()) return;
+  if (!it->second.idle) --activeTickers_;
+  tickers_.erase(it);
+}
+
+void EventLoop::setTickerIdle(Id id, bool idle) {
+  auto it = tickers_.find(id);
+  if (it == tickers_.end() || it->second.idle == idle) return;
+  it->second.idle = idle;
+  activeTickers_ += idle ? -1 : 1;
+}
+
+void EventLoop::requestFrameAt(int64_t atMicros) {
+  if (frameTimer_ && timers_.count(frameTimer_)) {
+    if (frameTimerDue_ <= atMicros) return;
+    cancelTimer(frameTimer_);
+  }
+  frameTimerDue_ = atMicros;
+  frameTimer_ = addTimer(atMicros - nowMicros(), [this] {
+    frameTimer_ = 0;
+    requestFrame();
+  });
+}
 
 void EventLoop::runFrame() {
   ++frames_;
@@ -260,6 +288,8 @@ void EventLoop::reset() {
   timers_.clear();
   timerOrder_.clear();
   tickers_.clear();
+  activeTickers_ = 0;
+  frameTimer_ = 0;
   postFrame_.clear();
   frameHandler_ = nullptr;
   frameRequested_ = false;

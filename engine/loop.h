@@ -45,10 +45,17 @@ class EventLoop {
   Id addTicker(std::function<void(int64_t elapsedMicros)> onTick);
   void removeTicker(Id id);
   bool hasTickers() const { return !tickers_.empty(); }
+  // An idle ticker still runs at every frame drawn but asks for none (a paused world: the screen
+  // then sleeps until something else changes); a new ticker asks for frames.
+  void setTickerIdle(Id id, bool idle);
 
-  // Asks for a frame (build and paint). Active tickers ask for every frame.
+  // Asks for a frame (build and paint). Tickers that are not idle ask for every frame.
   void requestFrame() { frameRequested_ = true; }
-  bool wantsFrame() const { return frameRequested_ || !tickers_.empty(); }
+  // Asks for a frame once the loop's clock reaches `atMicros` (a pulse's next step); the earliest
+  // of several such asks stands (a pulse asks again as its frame is drawn), and the host sleeps
+  // until then.
+  void requestFrameAt(int64_t atMicros);
+  bool wantsFrame() const { return frameRequested_ || activeTickers_ > 0; }
   // The build-and-paint step the runtime (or a test) installs.
   void setFrameHandler(Callback handler) { frameHandler_ = std::move(handler); }
   // One frame: tickers, build and paint, post-frame callbacks.
@@ -87,8 +94,12 @@ class EventLoop {
   struct Ticker {
     int64_t start;
     std::function<void(int64_t)> onTick;
+    bool idle = false;
   };
   std::map<Id, Ticker> tickers_;
+  int activeTickers_ = 0;  // tickers that are not idle
+  Id frameTimer_ = 0;      // the timer of requestFrameAt, due at frameTimerDue_
+  int64_t frameTimerDue_ = 0;
   std::vector<Callback> postFrame_;
   Callback frameHandler_;
   bool frameRequested_ = false;

@@ -255,6 +255,17 @@ struct EngineSession::Impl {
   std::function<void()> onFirstFrame;
   std::vector<std::function<void()>> nextFrame;
 
+  // The least time between two frames, in performance counter ticks. While workers read and decode
+  // for the app (a level loading), frames leave the UI thread at least as long as the last one
+  // took, for the continuations that start the next reads: a large window's frames would otherwise
+  // hold every step of the loading back by a frame. A frame that changed nothing waits for no
+  // screen refresh: the next is paced like a 60 Hz screen.
+  Uint64 frameGap() const {
+    Uint64 gap = SDL_GetPerformanceFrequency() * (presenter.unchanged ? 16 : 8) / 1000;
+    if (loop().inFlightJobs() > 0) gap = std::max(gap, 2 * lastFrameCost);
+    return gap;
+  }
+
   void resizeToWindow() {
     int pw = 0, ph = 0;
     SDL_GetRendererOutputSize(presenter.renderer, &pw, &ph);
@@ -341,7 +352,13 @@ bool EngineSession::start(SDL_Window* window, const HostConfig& config, std::fun
 
 int EngineSession::waitMillis() const {
   int timeout = 50;
-  if (loop().wantsFrame()) timeout = 1;
+  // A wanted frame comes when its pace allows: the loop sleeps until then instead of waking every
+  // millisecond to find it is not due yet.
+  if (loop().wantsFrame()) {
+    const Impl& d = *impl_;
+    const Uint64 now = SDL_GetPerformanceCounter(), due = d.lastFrame + d.frameGap();
+    timeout = now >= due ? 0 : int((due - now) * 1000 / SDL_GetPerformanceFrequency());
+  }
   int64_t toTimer = loop().microsToNextTimer();
   if (toTimer >= 0) timeout = std::min<int>(timeout, int(toTimer / 1000));
   return std::max(0, timeout);
@@ -402,14 +419,7 @@ void EngineSession::tick() {
   Impl& d = *impl_;
   loop().runPending();
   Uint64 now = SDL_GetPerformanceCounter();
-  const Uint64 freq = SDL_GetPerformanceFrequency();
-  // While workers read and decode for the app (a level loading), frames leave the UI thread at
-  // least as long as the last one took, for the continuations that start the next reads: a
-  // large window's frames would otherwise hold every step of the loading back by a frame.
-  // A frame that changed nothing waits for no screen refresh: pace the next like a 60 Hz screen.
-  Uint64 gap = freq * (d.presenter.unchanged ? 16 : 8) / 1000;
-  if (loop().inFlightJobs() > 0) gap = std::max(gap, 2 * d.lastFrameCost);
-  if (loop().wantsFrame() && now - d.lastFrame >= gap) {
+  if (loop().wantsFrame() && now - d.lastFrame >= d.frameGap()) {
     d.lastFrame = now;
     const bool first = !d.presenter.shown;
     loop().runFrame();

@@ -124,19 +124,21 @@ engine::Task<engine::Bytes> PakBundle::readEntry(std::string key, Entry entry) {
 
   const int64_t position = dataOffset + *entry[0];
   const auto length = static_cast<size_t>(*entry[1]);
-  auto job = [file = path, position, length] {
+  // The bytes are checked on the worker too: the checksums of a large picture would hold up the UI
+  // thread, one picture after another.
+  auto job = [file = path, position, length, key] {
     // Each load has its own handle, so overlapping loads keep their own positions.
     engine::fs::RandomAccessFile f(file);
     f.setPosition(position);
     engine::Bytes b = f.read(length);
     f.close();
+    if (b.size() < length) throw PakError("Обрезанный ассет в pak: " + key);
+    if (std::string defect = contentDefect(key, b); !defect.empty())
+      throw PakError("Повреждённый ассет в pak: " + key + " (" + defect + ")");
     return b;
   };
   auto reading = engine::loop().runBlocking(std::move(job));
   engine::Bytes bytes = co_await reading;
-  if (bytes.size() < length) throw PakError("Обрезанный ассет в pak: " + key);
-  if (std::string defect = contentDefect(key, bytes); !defect.empty())
-    throw PakError("Повреждённый ассет в pak: " + key + " (" + defect + ")");
   co_return bytes;
 }
 

@@ -39,6 +39,9 @@ void ImageButton::build(engine::Frame& f, Rect area) {
 
 AuthorLineState::AuthorLineState(MenuScreen& owner) : owner_(owner) {
   ctrl = std::make_unique<engine::AnimationController>(1'600'000);
+  // The glow swells over 1.6 s: 15 steps a second (24 a swell) look as smooth as every frame, and
+  // an idle menu then draws and shows 15 frames a second instead of 60.
+  ctrl->setStepsPerSecond(menu_screen::kGlowStepsPerSecond);
   ctrl->addListener([] { engine::loop().requestFrame(); });
   ctrl->repeat(true);
   region_.cursor = engine::Cursor::basic;

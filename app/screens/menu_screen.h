@@ -20,6 +20,8 @@ engine::RouteOptions fadeTransitionBuilder(int64_t durationMicros);
 namespace menu_screen {
 
 inline constexpr double authorFontSize = 11;
+// Steps a second of the author line's glow.
+inline constexpr int kGlowStepsPerSecond = 15;
 inline constexpr double kDesignWidth = 1672;
 inline constexpr double kDesignHeight = 941;
 inline constexpr const char* kAuthorText = "Орванта · автор и разработчик — мастерская «Орванта» · orvanta@example.org";

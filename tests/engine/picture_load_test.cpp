@@ -1,4 +1,5 @@
-// Pictures whose bytes cannot be decoded take the fallback copy, and are reported once per key.
+// Pictures whose bytes cannot be decoded take the fallback copy, and are reported once per key;
+// pictures kept decoded between uses stay within their budget and are never taken for others.
 #include "engine/picture_load.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "engine/assets.h"
+#include "engine/cairo_canvas.h"
 #include "engine/image.h"
 #include "tests/support/fixtures.h"
 
@@ -85,6 +87,102 @@ TEST_F(PictureLoadTest, UndecodablePixelsTakeTheFallbackCopyAndAreReportedOnce) 
   lines.clear();
   EXPECT_THROW(await(loadPicture(pack, "missing.png")), AssetNotFound);
   EXPECT_TRUE(lines.empty());
+}
+
+
+// A picture of w x 1 pixels: 4 w bytes kept.
+Bytes strip(int w) { return encodePng(*solidImage(w, 1, Color(0xFF2040C0), "strip")); }
+
+TEST_F(PictureLoadTest, KeptPicturesAreSharedAndReadOnce) {
+  KeptPictures kept(1 << 20);
+  auto source = std::make_shared<MemoryAssets>();
+  source->put("a.png", strip(5));
+  // Two loads at once, one read; a later load is served without reading.
+  Task<ImageRef> first = kept.load(source, "a.png");
+  Task<ImageRef> second = kept.load(source, "a.png");
+  const ImageRef a1 = await(std::move(first)), a2 = await(std::move(second));
+  ASSERT_TRUE(a1);
+  EXPECT_EQ(a1, a2);
+  EXPECT_EQ(await(kept.load(source, "a.png")), a1);
+  EXPECT_EQ(source->loads, 1);
+  EXPECT_EQ(kept.bytes(), 20u);
+
+  // A key the source lacks fails like loadPicture, and is not asked again.
+  for (int i = 0; i < 2; ++i) EXPECT_THROW(await(kept.load(source, "none.png")), AssetNotFound);
+  EXPECT_EQ(source->loads, 2);
+
+  // Changed bytes under the key, or another source with the key: never the old picture.
+  source->put("a.png", strip(7));
+  EXPECT_EQ(await(kept.load(source, "a.png"))->width(), 7);
+  auto other = std::make_shared<MemoryAssets>();
+  other->put("a.png", strip(9));
+  EXPECT_EQ(await(kept.load(other, "a.png"))->width(), 9);
+
+  // A picture that cannot be decoded is not kept: the next load tries again.
+  source->put("bad.png", Bytes{1, 2, 3});
+  const int before = source->loads;
+  for (int i = 0; i < 2; ++i) EXPECT_ANY_THROW(await(kept.load(source, "bad.png")));
+  EXPECT_EQ(source->loads, before + 2);
+}
+
+TEST_F(PictureLoadTest, KeptPicturesStayWithinTheBudgetLeastRecentlyUsedFirst) {
+  KeptPictures kept(100);  // room for two strips of 10 pixels (40 bytes each)
+  auto source = std::make_shared<MemoryAssets>();
+  for (const char* key : {"a.png", "b.png", "c.png"}) source->put(key, strip(10));
+  source->put("huge.png", strip(30));  // larger than the whole budget
+  const ImageRef a = await(kept.load(source, "a.png"));
+  await(kept.load(source, "b.png"));
+  await(kept.load(source, "a.png"));  // a is used again: b is now the oldest
+  await(kept.load(source, "c.png"));
+  await(kept.load(source, "huge.png"));
+  EXPECT_EQ(kept.count(), 2u);
+  EXPECT_EQ(kept.bytes(), 80u);
+  const int loads = source->loads;
+  EXPECT_EQ(await(kept.load(source, "a.png")), a);
+  EXPECT_EQ(source->loads, loads);
+  await(kept.load(source, "b.png"));
+  EXPECT_EQ(source->loads, loads + 1);
+
+  kept.setBudget(40);
+  EXPECT_EQ(kept.count(), 1u);
+  EXPECT_LE(kept.bytes(), 40u);
+}
+
+// A source replaced by another (a pack opened again) can never be asked again: its pictures leave
+// the budget instead of holding it until they are pushed out.
+TEST_F(PictureLoadTest, PicturesOfASourceThatIsGoneLeaveTheBudget) {
+  KeptPictures kept(1 << 20);
+  auto first = std::make_shared<MemoryAssets>();
+  auto second = std::make_shared<MemoryAssets>();
+  for (auto& s : {first, second})
+    for (const char* key : {"a.png", "b.png"}) s->put(key, strip(10));
+  await(kept.load(first, "a.png"));
+  const ImageRef held = await(kept.load(first, "b.png"));
+  first.reset();
+  await(kept.load(second, "a.png"));
+  EXPECT_EQ(kept.count(), 1u);
+  EXPECT_EQ(kept.bytes(), 40u);
+  EXPECT_EQ(held->width(), 10) << "a picture handed out stays whole";
+}
+
+// A picture only the store holds is drawn by nobody: the scaled copies the canvas kept of it go,
+// so they do not hold the canvases' budget from the pictures drawn now.
+TEST_F(PictureLoadTest, KeptPictureNobodyDrawsGivesUpItsScaledCopies) {
+  KeptPictures kept(64 << 20);
+  auto source = std::make_shared<MemoryAssets>();
+  source->put("big.png", encodePng(*solidImage(200, 150, Color(0xFF336699), "big")));
+  source->put("other.png", strip(4));
+  const size_t start = keptCopyBytes();
+  {
+    ImageRef big = await(kept.load(source, "big.png"));
+    CairoCanvas canvas(400, 300);
+    for (int i = 0; i < 3; ++i) canvas.drawImageRect(*big, {0, 0, 200, 150}, {0, 0, 333, 251}, Paint{});
+    ASSERT_GT(keptCopyBytes(), start);
+    await(kept.load(source, "other.png"));  // still drawn by someone: the copy stays
+    EXPECT_GT(keptCopyBytes(), start);
+  }
+  await(kept.load(source, "other.png"));
+  EXPECT_EQ(keptCopyBytes(), start);
 }
 
 }  // namespace

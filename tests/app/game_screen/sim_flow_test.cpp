@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <numeric>
 #include <stdexcept>
@@ -177,6 +178,37 @@ struct ScrollItem {
   double x;
   const char* text;
 };
+
+// A paused world changes nothing by itself: while anything that pauses it is in front its ticker
+// asks for no frames (the screen sleeps), and it asks again from the first frame after.
+TEST_F(FlowTest, APausedWorldsTickerAsksForNoFrames) {
+  GameEngineState g(GameEngine{LevelInfo{3, "", LevelType::normal}, std::nullopt, 0});
+  g.ticker = engine::loop().addTicker([](int64_t) {});
+  const struct {
+    const char* what;
+    std::function<void(GameEngineState&, bool)> set;
+  } cases[] = {
+      {"a stone tablet",
+       [](GameEngineState& s, bool on) { s.activeScroll = on ? std::make_shared<GScroll>(0, 0, "3-1", "t", "x") : nullptr; }},
+      {"the scroll list", [](GameEngineState& s, bool on) { s.scrollListOpen = on; }},
+      {"the exam", [](GameEngineState& s, bool on) { s.examOpen = on; }},
+      {"a portal", [](GameEngineState& s, bool on) { s.portalBusy = on; }},
+  };
+  // Ticks 10 s apart: the world takes no step from them, paused or not.
+  int64_t elapsed = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.set(g, true);
+    engine::loop().runFrame();
+    g.onTick(elapsed += 10'000'000);
+    EXPECT_FALSE(engine::loop().wantsFrame());
+    c.set(g, false);
+    engine::loop().requestFrame();  // the tap that closed it
+    engine::loop().runFrame();
+    g.onTick(elapsed += 10'000'000);
+    EXPECT_TRUE(engine::loop().wantsFrame());
+  }
+}
 
 TEST_F(FlowTest, ScrollPickupOpensTheTabletAfterItsFlight) {
   struct Case {

@@ -256,10 +256,13 @@ TEST_F(TexturesTest, RunSheetFallsBackToTheRequiredPlainSheet) {
       EXPECT_TRUE(g.spritesReady);
     } else {
       EXPECT_THROW(await(g.loadSprites()), engine::AssetNotFound);
-      // Nothing after the required sheet: no batch, no veil lifted.
-      EXPECT_EQ(assets->images(), (std::vector<std::string>{"hero_run.png", "player_egypt.png", "1_run.png"}));
-      EXPECT_EQ(assets->asked.size(), 3u);
+      // The chain's links were tried in turn, each once; no picture stored, no veil lifted.
+      std::vector<std::string> runLinks;
+      for (const std::string& f : assets->images())
+        if (f == "hero_run.png" || f == "player_egypt.png" || f == "1_run.png") runLinks.push_back(f);
+      EXPECT_EQ(runLinks, (std::vector<std::string>{"hero_run.png", "player_egypt.png", "1_run.png"}));
       EXPECT_FALSE(g.runSheet);
+      EXPECT_FALSE(g.bgFarImage);
       EXPECT_FALSE(g.spritesReady);
     }
   }
@@ -267,7 +270,8 @@ TEST_F(TexturesTest, RunSheetFallsBackToTheRequiredPlainSheet) {
 
 // ---- loader order ----
 
-TEST_F(TexturesTest, EachBatchIsAskedAtOnceAndTheGroupsInTurn) {
+// Every picture is asked at once, so the loads share the workers; each group is stored in its turn.
+TEST_F(TexturesTest, EveryPictureIsAskedAtOnceAndTheGroupsStoredInTurn) {
   assets->put("assets/catalog/objects.json", std::string(R"({"trees": [
     {"id": "tree_a", "type": "tree", "textures": {"main": "tree_a.png"}},
     {"id": "tree_b", "type": "tree", "textures": {"main": "tree_b.png"}}]})"));
@@ -287,15 +291,17 @@ TEST_F(TexturesTest, EachBatchIsAskedAtOnceAndTheGroupsInTurn) {
                         "yama_right.png", "bg_near2_egypt.png", "sword.png", "player_icon_nojump.png"})
     EXPECT_TRUE(assets->wasAsked(f)) << f;
   EXPECT_FALSE(g.runSheet);  // stored with the whole batch
-  EXPECT_FALSE(assets->wasAsked("tree_a.png"));
+  // The later groups are asked meanwhile too, but stored after the batch.
+  EXPECT_TRUE(assets->wasAsked("tree_a.png"));
+  EXPECT_TRUE(assets->wasAsked("tree_b.png"));
+  EXPECT_TRUE(g.treeImages.empty());
 
   assets->release("bg_far_egypt.png");
   engine::loop().runUntilIdle();
   ASSERT_TRUE(g.runSheet && g.bgFarImage);
-  // A group's pictures are asked together; the next group waits for the whole group.
-  EXPECT_TRUE(assets->wasAsked("tree_a.png"));
-  EXPECT_TRUE(assets->wasAsked("tree_b.png"));
+  // The trees wait for their whole group.
   EXPECT_TRUE(g.treeImages.empty());
+  EXPECT_EQ(std::count(assets->asked.begin(), assets->asked.end(), kImages + "tree_a.png"), 1);
 
   assets->release("tree_a.png");
   await(std::move(loading));

@@ -77,8 +77,13 @@ Rect fitPicture(Rect space, double ratio) {
 }
 
 double HighlightsOverlayState::phase(int64_t nowMicros) const {
-  const int64_t elapsed = std::max<int64_t>(0, nowMicros - startMicros);
+  const int64_t elapsed = std::max<int64_t>(0, nowMicros - startMicros) / kHighlightStepMicros * kHighlightStepMicros;
   return double(elapsed % kHighlightBeatMicros) / double(kHighlightBeatMicros);
+}
+
+int64_t HighlightsOverlayState::nextStepMicros(int64_t nowMicros) const {
+  const int64_t elapsed = std::max<int64_t>(0, nowMicros - startMicros);
+  return startMicros + (elapsed / kHighlightStepMicros + 1) * kHighlightStepMicros;
 }
 
 void HighlightsPainter::paint(Canvas& c, engine::Size size) const {
@@ -173,7 +178,8 @@ void GameEngineState::buildFullscreenImageWithHighlights(engine::Frame& frame, R
   c.translate(fitted.x, fitted.y);
   painter.paint(c, engine::Size{fitted.w, fitted.h});
   c.restore();
-  engine::loop().requestFrame();  // the pulse keeps moving even when nothing else changes
+  // The pulse keeps moving even when nothing else changes: a frame at its next step.
+  engine::loop().requestFrameAt(fullscreenHighlights->nextStepMicros(now));
 }
 
 void GameEngineState::scrollWatermark(Canvas& c, Rect box, double screenW) {

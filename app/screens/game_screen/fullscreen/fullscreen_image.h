@@ -35,14 +35,20 @@ const HighlightRects& timelineHighlightRects(const std::string& set);
 // The picture of ratio r fitted inside the space, centred; empty when either has no area.
 engine::Rect fitPicture(engine::Rect space, double ratio);
 
-// One pulse per picture: 1.4 s per beat, started when the layer first shows.
+// One pulse per picture: 1.4 s per beat, started when the layer first shows. It moves in steps of
+// 70 ms (20 a beat), which look as smooth as every frame and let a shown picture ask for about 14
+// frames a second instead of all of them.
 constexpr int64_t kHighlightBeatMicros = 1'400'000;
+constexpr int64_t kHighlightStepMicros = 70'000;
 
 struct HighlightsOverlayState {
   std::string asset;         // the picture the pulse was started for
   int64_t startMicros = 0;
   uint64_t lastFrame = 0;    // a frame without the layer means it was closed in between
+  // The pulse's phase (0..1) at the step the time falls in.
   double phase(int64_t nowMicros) const;
+  // When the step after the one at nowMicros begins.
+  int64_t nextStepMicros(int64_t nowMicros) const;
 };
 
 // Paints the gold highlights over the fitted picture (canvas origin at its top-left).

@@ -28,8 +28,8 @@ engine::Task<engine::ImageRef> decodeAsset(std::string key) {
   if (!engine::isSafeAssetKey(key)) throw std::runtime_error("unsafe asset key: " + key);
   auto source = game_bundle::gameAssets;
   if (!source) throw std::runtime_error("no asset source");
-  // A picture that cannot be decoded takes the built-in copy.
-  auto loading = engine::loadPicture(source, key);
+  // A picture that cannot be decoded takes the built-in copy. Kept decoded for the next level.
+  auto loading = engine::keptPictures().load(source, key);
   engine::ImageRef picture = co_await loading;
   co_return picture;
 }
@@ -66,6 +66,12 @@ engine::Task<std::vector<engine::ImageRef>> loadInTurn(std::vector<std::string> 
   pictures.reserve(loads.size());
   for (auto& loading : loads) pictures.push_back(co_await loading);
   co_return pictures;
+}
+
+// Starts reading and decoding pictures that are awaited later: the load then finds them decoded
+// or under way, so the groups awaited one after the other cost one round on the workers.
+void prefetch(const std::vector<std::string>& keys) {
+  for (const std::string& key : keys) engine::unawaited(tryDecodeAsset(key));
 }
 
 // Lowest row with a visible sampled pixel, as a share of the height; 1 when there is none.
@@ -241,6 +247,69 @@ std::string plantRig(const PlantPictures& plant) { return image(std::string(plan
 
 }  // namespace texture_chains
 
+namespace {
+
+// One picture of an enemy's sheets: the catalogue id, the texture's name and its asset key.
+struct EnemySheet {
+  std::string id, texture, key;
+};
+
+// Every texture of each distinct enemy id of the level file.
+std::vector<EnemySheet> enemySheetsOf(const GameEngineState& g) {
+  std::vector<EnemySheet> sheets;
+  std::set<std::string> enemyIds;
+  const JsonValue* items = nullptr;
+  if (g.levelJson && g.levelJson->is_object()) {
+    auto it = g.levelJson->find("enemies");
+    if (it != g.levelJson->end() && it->is_array()) items = &*it;
+  }
+  static const JsonValue noItems = JsonValue::array();
+  for (const JsonValue& item : items ? *items : noItems) {
+    if (!item.is_object()) continue;
+    std::optional<std::string> id;
+    auto idIt = item.find("id");
+    auto typeIt = item.find("type");
+    if (idIt != item.end() && idIt->is_string())
+      id = idIt->get<std::string>();
+    else if (typeIt != item.end() && typeIt->is_string() && typeIt->get<std::string>() == "mammoth")
+      id = "boss_mamont";
+    if (!id || !enemyIds.insert(*id).second) continue;
+    auto entry = g.catalog.find(*id);
+    if (entry == g.catalog.end()) continue;
+    for (const auto& [texture, file] : entry->second.textures().items())
+      if (file.is_string()) sheets.push_back({*id, texture, image(file.get<std::string>())});
+  }
+  return sheets;
+}
+
+// What the loader asks after the run sheet and the fixed pictures: the catalogue's props, the
+// level's slopes, enemies, portals and flags, the fire strip and the plants' parts.
+std::vector<std::string> laterPictureKeys(const GameEngineState& g) {
+  std::vector<std::string> keys;
+  for (const auto& [id, entry] : g.catalog) {
+    const auto type = entry.type();
+    if (!type || (*type != "tree" && *type != "stone" && *type != "totem" && *type != "cart")) continue;
+    if (auto key = catalogTexture(g.catalog, id, "main")) keys.push_back(*key);
+  }
+  for (const auto& o : g.obstacles)
+    if (o && o->type == ObstacleType::slope && o->id)
+      if (auto key = catalogTexture(g.catalog, o->id, "main")) keys.push_back(*key);
+  for (const EnemySheet& sheet : enemySheetsOf(g)) keys.push_back(sheet.key);
+  for (const auto& p : g.portals)
+    if (p) keys.push_back(image(p->id + ".png"));
+  for (const auto& f : g.flags)
+    if (f)
+      if (auto key = catalogTexture(g.catalog, f->id, "main")) keys.push_back(*key);
+  keys.push_back(image("bg_mid_" + g.parallaxTheme() + "_fire.png"));
+  for (const texture_chains::PlantPictures& plant : texture_chains::kPlants)
+    for (std::string& key : texture_chains::plantParts(plant)) keys.push_back(std::move(key));
+  std::sort(keys.begin(), keys.end());
+  keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+  return keys;
+}
+
+}  // namespace
+
 // ---- single pictures ----
 
 engine::Task<engine::ImageRef> GameEngineState::loadImage(std::string path) { return decodeAsset(std::move(path)); }
@@ -356,18 +425,14 @@ engine::Task<void> GameEngineState::loadSprites() {
   const bool watched = *alive;
   auto gone = [this, alive, watched] { return (watched && !*alive) || disposed(); };
 
+  // Everything the later groups will ask is asked now, with the run sheet and the fixed pictures.
+  prefetch(laterPictureKeys(*this));
+
   // The run sheet first: its last link is required.
   std::vector<std::string> runKeys = texture_chains::playerRun(*this);
   const std::string requiredRun = runKeys.back();
   runKeys.pop_back();
   auto runLoad = firstLoadable(std::move(runKeys));
-  engine::ImageRef run = co_await runLoad;
-  if (gone()) co_return;
-  if (!run) {
-    auto required = loadImage(requiredRun);
-    run = co_await required;
-    if (gone()) co_return;
-  }
 
   // The fixed pictures: all asked at once, then awaited.
   struct Pending {
@@ -415,6 +480,13 @@ engine::Task<void> GameEngineState::loadSprites() {
   ask(&GameEngineState::iconAttack2, tryLoadImage(image("player_icon_attak2.png")));
   ask(&GameEngineState::iconJump, tryLoadImage(image("player_icon_jump.png")));
   ask(&GameEngineState::iconNoJump, tryLoadImage(image("player_icon_nojump.png")));
+  engine::ImageRef run = co_await runLoad;
+  if (gone()) co_return;
+  if (!run) {
+    auto required = loadImage(requiredRun);
+    run = co_await required;
+    if (gone()) co_return;
+  }
   for (Pending& p : batch) p.picture = co_await p.task;
   if (gone()) co_return;
   setState([&] {
@@ -497,36 +569,9 @@ engine::Task<void> GameEngineState::loadSprites() {
   snapRollingBouldersToSlopes();
 
   // Enemy sheets: every texture of each distinct enemy id of the level file.
-  struct Sheet {
-    std::string id, texture;
-  };
-  std::vector<Sheet> sheets;
+  const std::vector<EnemySheet> sheets = enemySheetsOf(*this);
   std::vector<std::string> sheetKeys;
-  std::set<std::string> enemyIds;
-  const JsonValue* items = nullptr;
-  if (levelJson && levelJson->is_object()) {
-    auto it = levelJson->find("enemies");
-    if (it != levelJson->end() && it->is_array()) items = &*it;
-  }
-  static const JsonValue noItems = JsonValue::array();
-  for (const JsonValue& item : items ? *items : noItems) {
-    if (!item.is_object()) continue;
-    std::optional<std::string> id;
-    auto idIt = item.find("id");
-    auto typeIt = item.find("type");
-    if (idIt != item.end() && idIt->is_string())
-      id = idIt->get<std::string>();
-    else if (typeIt != item.end() && typeIt->is_string() && typeIt->get<std::string>() == "mammoth")
-      id = "boss_mamont";
-    if (!id || !enemyIds.insert(*id).second) continue;
-    auto entry = catalog.find(*id);
-    if (entry == catalog.end()) continue;
-    for (const auto& [texture, file] : entry->second.textures().items()) {
-      if (!file.is_string()) continue;
-      sheets.push_back({*id, texture});
-      sheetKeys.push_back(image(file.get<std::string>()));
-    }
-  }
+  for (const EnemySheet& sheet : sheets) sheetKeys.push_back(sheet.key);
   auto sheetLoad = loadInTurn(std::move(sheetKeys));
   const std::vector<engine::ImageRef> sheetPictures = co_await sheetLoad;
   if (gone()) co_return;

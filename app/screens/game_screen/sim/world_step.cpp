@@ -11,6 +11,9 @@
 namespace orvanta {
 
 void GameEngineState::onTick(int64_t elapsedMicros) {
+  // A paused world changes nothing by itself: its ticker asks for no frames until something else
+  // does (a tap that closes the scroll, a pulse); the frames drawn meanwhile still tick it.
+  if (ticker) engine::loop().setTickerIdle(*ticker, game_screen::worldPaused(*this));
   double dt = 0;
   if (!game_screen::tickAdvances(*this, elapsedMicros, dt)) return;
   // A minimised window shows nothing to play against.
@@ -25,8 +28,10 @@ bool tickAdvances(GameEngineState& g, int64_t elapsedMicros, double& dt) {
   // Always, so a dropped or paused frame's time is lost rather than caught up.
   g.lastTickElapsed = elapsedMicros;
   if (!(dt > 0 && dt <= kMaxStepDt)) return false;
-  return !g.activeScroll && !g.scrollListOpen && !g.examOpen && !g.portalBusy;
+  return !worldPaused(g);
 }
+
+bool worldPaused(const GameEngineState& g) { return g.activeScroll || g.scrollListOpen || g.examOpen || g.portalBusy; }
 
 namespace {
 

@@ -30,6 +30,8 @@ constexpr double kMaxStepDt = 0.1;
 // Turns the ticker's elapsed time into a frame time and says whether the world may advance;
 // `lastTickElapsed` is updated whatever the answer. dt is set to the frame time.
 bool tickAdvances(GameEngineState& g, int64_t elapsedMicros, double& dt);
+// A scroll, the scroll list, the exam or a portal is in front: the world does not move.
+bool worldPaused(const GameEngineState& g);
 
 // One world step of dt seconds: start badge, then run-away, dying or alive mode.
 void update(GameEngineState& g, double dt);
