@@ -14,5 +14,6 @@ set(ORVANTA_BUILT_THEMES
   greece2
   greece3
   knossos
+  greece4
 )
 include(${CMAKE_CURRENT_LIST_DIR}/art/CMakeLists.txt)
