@@ -600,18 +600,52 @@ void sphinxGuardian(cairo_t* cr) {
   orvanta::art::sphinxResting(cr, 86, 100, 58);
 }
 
-// Chapter 3: the colossus over the harbour, its torch burning, drawn by the level's own colossus.
+// A round harbour tower of dressed stone, its top a parapet, standing on the shore.
+void harbourTower(cairo_t* cr, double x, double ground, double w, double h) {
+  cairo_rectangle(cr, x, ground - h, w, h);
+  fillGradient(cr, linearGradient(x, 0, x + w, 0, {{0, hex(0xE6D6B4)}, {0.55, hex(0xCDB78E)}, {1, hex(0x9C8660)}}));
+  for (double y = ground - h + 12; y < ground; y += 7) {
+    cairo_move_to(cr, x, y);
+    cairo_line_to(cr, x + w, y);
+  }
+  strokeColor(cr, hex(0x8A7450, 0.7), 0.8);
+  cairo_rectangle(cr, x - 2, ground - h, w + 4, 5);
+  ink(cr, hex(0xD8C49C));
+  for (double k = 0; k < 3; ++k) {
+    cairo_rectangle(cr, x - 2 + k * (w + 4 - 4) / 2, ground - h - 4, 4, 4);
+    ink(cr, hex(0xD8C49C));
+  }
+  cairo_rectangle(cr, x + w / 2 - 2, ground - h + 12, 4, 7);  // a window slit
+  ink(cr, hex(0x3A2A18));
+}
+
+// Chapter 3: the colossus striding over the rocks of a harbour's shore between its two towers, its
+// torch burning, drawn by the level's own colossus.
 void colossusGuardian(cairo_t* cr) {
-  cairo_rectangle(cr, 12, 92, 136, 16);  // the harbour's water
-  fillGradient(cr, linearGradient(0, 92, 0, 108, {{0, hex(0x4C8AA0)}, {1, hex(0x24566E)}}));
-  for (double x : {24.0, 60.0, 104.0, 128.0}) {
-    cairo_move_to(cr, x, 98);
-    cairo_line_to(cr, x + 10, 98);
+  cairo_rectangle(cr, 12, 76, 136, 20);  // the sea behind
+  fillGradient(cr, linearGradient(0, 76, 0, 96, {{0, hex(0x6A9CB0)}, {1, hex(0x2E6680)}}));
+  for (double x : {22.0, 52.0, 96.0, 122.0}) {
+    cairo_move_to(cr, x, 84);
+    cairo_line_to(cr, x + 9, 84);
   }
   strokeColor(cr, hex(0xE8F4F0, 0.7), 1.2);
-  cairo_rectangle(cr, 58, 96, 34, 8);  // the plinth on the mole
-  ink(cr, hex(0xE2D2B0));
-  orvanta::art::colossusStanding(cr, 78, 96, 80);
+  harbourTower(cr, 18, 96, 18, 46);
+  harbourTower(cr, 124, 96, 18, 46);
+  // The rocky shore across the foreground.
+  const std::vector<std::vector<Pt>> rocks = {
+      {{12, 108}, {14, 96}, {26, 90}, {40, 94}, {46, 108}},
+      {{38, 108}, {44, 93}, {60, 88}, {74, 91}, {80, 108}},
+      {{72, 108}, {80, 92}, {98, 89}, {110, 95}, {114, 108}},
+      {{106, 108}, {114, 94}, {132, 91}, {146, 97}, {148, 108}},
+  };
+  const Rgba stone[4] = {hex(0x8C7C66), hex(0x7A6A56), hex(0x857560), hex(0x75654F)};
+  for (size_t i = 0; i < rocks.size(); ++i) {
+    cairo_move_to(cr, rocks[i][0].x, rocks[i][0].y);
+    for (const Pt& q : rocks[i]) cairo_line_to(cr, q.x, q.y);
+    cairo_close_path(cr);
+    ink(cr, stone[i]);
+  }
+  orvanta::art::colossusStriding(cr, 80, 94, 84);
 }
 
 // Chapter 4: the horseman's steed.

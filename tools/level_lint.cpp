@@ -10,6 +10,7 @@
 #include <set>
 #include <sstream>
 
+#include "app/contracts/picture_contracts.h"
 #include "app/data/level_data.h"
 #include "app/screens/game_screen/fullscreen/fullscreen_image.h"
 #include "app/screens/game_screen/model/game_engine_state.h"
@@ -955,8 +956,8 @@ std::vector<Finding> unusedPictures(const std::string& builtinDir, const std::ve
   // What the sprite loader asks for on every level beside the chains the checks try: the hero's
   // buttons and pickups, and per theme of a level (known by its far backdrop) the exam skin, the
   // ground strip, the backdrop's fire, the boulder and the pit stones.
-  for (const char* file : {"sword.png", "spear_item.png", "player_icon_attak.png", "player_icon_attak2.png",
-                           "player_icon_jump.png", "player_icon_nojump.png", "exam.png"})
+  for (const char* file : {"sword.png", "spear_item.png", "player_rome_spear_throw.png", "player_icon_attak.png",
+                           "player_icon_attak2.png", "player_icon_jump.png", "player_icon_nojump.png", "exam.png"})
     used.insert(image(file));
   const std::string far = image("bg_far_"), png = ".png";
   std::set<std::string> themes;
@@ -965,6 +966,9 @@ std::vector<Finding> unusedPictures(const std::string& builtinDir, const std::ve
       themes.insert(key.substr(far.size(), key.size() - far.size() - png.size()));
   for (const auto& t : themes) {
     for (const std::string name : {"exam_", "bg_near2_", "1_stone_"}) used.insert(image(name + t + png));
+    // A theme may have a second exam skin for its later levels (exam_<theme>2).
+    for (const contracts::ExamSkin& skin : contracts::kExamSkins)
+      if (skin.file == "exam_" + t + "2") used.insert(image(std::string(skin.file) + png));
     used.insert(image("bg_mid_" + t + "_fire.png"));
     for (int k = 1; k <= 4; ++k) used.insert(image("stone_" + std::to_string(k) + "_" + t + png));
   }

@@ -15,5 +15,6 @@ set(ORVANTA_BUILT_THEMES
   greece3
   knossos
   greece4
+  rome
 )
 include(${CMAKE_CURRENT_LIST_DIR}/art/CMakeLists.txt)

@@ -145,6 +145,21 @@ TEST(ThemeSheets, TheColossusFireBurnsInItsTorch) {
   }
 }
 
+// The colossus bears its torch as the ancient bronzes did, forward at the chest, and slings the fire
+// from a low swing: on no frame of its walk, run or fire sheet does the torch's cup rise above its
+// head.
+TEST(ThemeSheets, TheColossusNeverRaisesItsTorchOverItsHead) {
+  const struct {
+    const char* sheet;
+    int frames;
+  } sheets[] = {{"main", kColossusWalkFrames}, {"run", kColossusRunFrames}, {"shot", kColossusShotFrames}};
+  for (const auto& s : sheets)
+    for (int i = 0; i < s.frames; ++i) {
+      SCOPED_TRACE(std::string(s.sheet) + " frame " + std::to_string(i));
+      EXPECT_GT(colossusTorch(s.sheet, i).y, colossusHead(s.sheet, i).y);
+    }
+}
+
 TEST(ThemeNames, FollowTheLoadersNamingRules) {
   const ThemeNames n{"egypt"};
   const std::pair<std::string, std::string> cases[] = {

@@ -521,6 +521,8 @@ TEST_F(ThemePicturesTest, EveryDrawnLevelPictureIsUsed) {
     std::map<std::string, std::string> actors;
     ASSERT_NO_FATAL_FAILURE(loadLevel(plan, actors));
     used.insert(assets->asked.begin(), assets->asked.end());
+    // The exam dialog, not the sprite loader, opens the later Roman levels' own exam skin.
+    if (state->examUsesRome2Skin()) used.insert(kImages + "exam_rome2.png");
     for (const auto& [id, entry] : state->catalog)
       for (const auto& [key, file] : entry.textures().items())
         if (file.is_string()) used.insert(kImages + file.get<std::string>());

@@ -143,16 +143,29 @@ std::vector<std::string> names(bool music) {
   return out;
 }
 
+// Every part of the objects catalogue: the game's (content/catalog/) and those of the themes whose
+// levels are not built yet (tools/art/themes/<name>/catalog.json), which join it with them.
+std::vector<fs::path> catalogueParts() {
+  std::vector<fs::path> parts;
+  for (const auto& f : fs::directory_iterator(kSource / "content" / "catalog"))
+    if (f.path().extension() == ".json") parts.push_back(f.path());
+  for (const auto& d : fs::directory_iterator(kSource / "tools" / "art" / "themes"))
+    if (fs::exists(d.path() / "catalog.json")) parts.push_back(d.path() / "catalog.json");
+  return parts;
+}
+
 // Every sound file the game asks for: the catalogue's sounds, each level's and the menu's music,
 // the settings dialog's effect preview, and the sounds of every enemy kind, the boss, the player,
 // the rolling boulder and the cart for catalogue entries of later chapters.
 std::set<std::string> filesTheGameReads() {
   std::set<std::string> files;
-  json catalog = readJson(kSource / "content" / "catalog" / "objects.json");
-  for (const auto& [group, entries] : catalog.items())
-    for (const json& entry : entries)
-      if (entry.contains("sounds"))
-        for (const auto& [event, file] : entry.at("sounds").items()) files.insert(file.get<std::string>());
+  for (const fs::path& part : catalogueParts()) {
+    const json catalog = readJson(part);
+    for (const auto& [group, entries] : catalog.items())
+      for (const json& entry : entries)
+        if (entry.contains("sounds"))
+          for (const auto& [event, file] : entry.at("sounds").items()) files.insert(file.get<std::string>());
+  }
   for (int level = 1; level <= 60; ++level) files.insert(game_screen::musicTrackFor(level));
   files.insert("sounds/music_menu.mp3");
   files.insert(SettingsScreen::kSfxPreview);

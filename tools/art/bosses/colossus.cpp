@@ -1,6 +1,7 @@
-// The colossus boss: the kit's figure cast in bronze at giant scale. Curls under a crown of rays,
-// a cloak hanging from the far shoulder, a short wrap at the hips, and a bronze torch in the near
-// hand. The bronze is lit from the upper left with a greenish sheen where weather has touched it.
+// The colossus boss: the kit's figure cast in bronze at giant scale, posed as the bronzes of the sun
+// god were: curls under a crown of rays, a short cloak pinned at the shoulder, a short wrap at the
+// hips, a torch held forward at chest height in the near hand and a round shield on the far arm.
+// The bronze is lit from the upper left with a greenish sheen where weather has touched it.
 // Every sheet has frames of one size with the body in one place, so the catalogue's body box and
 // anchors hold for all of them.
 #include "tools/art/bosses/colossus.h"
@@ -31,7 +32,7 @@ constexpr Rgba kEmber = hex(0xFFD070), kFireCore = hex(0xFFF6D0), kFireMid = hex
 constexpr Rgba kCrackHot = hex(0xFF8A2A), kDull = hex(0x3E463C), kDust = hex(0xC8B08A);
 
 struct CPose {
-  Pose body;
+  Pose body;  // the torch's direction is body.weaponAbs
   double glow = 0;     // embers in the torch's cup, 0 to 1
   bool flash = false;  // the fire leaves the torch
   double cracks = 0;   // glowing cracks, 0 none to 1 all
@@ -40,8 +41,15 @@ struct CPose {
 };
 constexpr Pt kPivot{kCx + 96, kGy};
 
-// Where the last drawn torch's cup opens, in device pixels; set while a frame is drawn.
+// Where the last drawn torch's cup opens, the tip of the crown's highest ray and the centre of the
+// head, in device pixels; set while a frame is drawn.
 Pt* gTorchOut = nullptr;
+Pt* gCrownTop = nullptr;
+Pt* gHeadOut = nullptr;
+
+// The kit figure's upper arm and forearm lengths (figure units), to find the far forearm, which
+// bears the shield, from the torso's frame.
+constexpr double kUpperArm = 46, kForearm = 44;
 
 // The torch: a bronze staff through the fist with a flared cup, embers inside when it gathers fire.
 Weapon torch(double glow, bool flash) {
@@ -73,20 +81,58 @@ Weapon torch(double glow, bool flash) {
   };
 }
 
-// The torso as a statue has it: broad chest, narrow waist, the muscles marked in darker bronze; the
-// cloak hangs behind from the far shoulder and a short wrap girds the hips.
-void torso(cairo_t* cr, const Joints& j, double cracks) {
+// The shield is borne on the far forearm, beyond the body: the figure's dress finds where (in
+// device pixels, through gShieldOut) on a first pass, and the shield is drawn before the figure, so
+// the far arm that holds it and the far leg come in front of it.
+Pt* gShieldOut = nullptr;
+
+void findShield(cairo_t* cr, const Joints& j, const Pose& p) {
+  if (!gShieldOut) return;
+  const double u = j.u;
+  const Pt e0 = dirDown(p.armB + p.lean), e1 = dirDown(p.armB + p.elbowB + p.lean);
+  const Pt el{kUpperArm * u * e0.x, -j.torso + kUpperArm * u * e0.y};
+  const Pt hand{el.x + kForearm * u * e1.x, el.y + kForearm * u * e1.y};
+  double x = el.x + 0.6 * (hand.x - el.x) - 8 * u, y = el.y + 0.6 * (hand.y - el.y);
+  cairo_user_to_device(cr, &x, &y);
+  *gShieldOut = {x, y};
+}
+
+// A bronze disc with the sun's rays on its face, centred at c, for the figure's scale u.
+void drawShield(cairo_t* cr, Pt c, double u) {
+  const double R = 36 * u, rim = 2.2 * u;
+  cairo_arc(cr, c.x, c.y, R, 0, 2 * kPi);
+  fillGradientStroke(cr, radialGradient(c.x - R * 0.35, c.y - R * 0.35, R * 0.1, c.x, c.y, R,
+                                        {{0, kBronzeLit}, {0.6, kBronze}, {1, kBronzeBack}}),
+                     kInk, rim);
+  cairo_arc(cr, c.x, c.y, R * 0.86, 0, 2 * kPi);
+  strokeColor(cr, kBronzeDark, 3 * u);
+  for (int k = 0; k < 12; ++k) {
+    const Pt d{std::cos(k * kPi / 6), std::sin(k * kPi / 6)};
+    cairo_move_to(cr, c.x + d.x * R * 0.3, c.y + d.y * R * 0.3);
+    cairo_line_to(cr, c.x + d.x * R * 0.7, c.y + d.y * R * 0.7);
+  }
+  strokeColor(cr, kCrownDark, 2.4 * u);
+  cairo_arc(cr, c.x, c.y, R * 0.24, 0, 2 * kPi);
+  fillStroke(cr, kCrown, kInk, rim * 0.8);
+}
+
+// The torso as a statue has it: broad chest, narrow waist, the muscles marked in darker bronze; a
+// short cloak pinned at the near shoulder falls behind to the hips, and a short wrap girds them.
+void torso(cairo_t* cr, const Joints& j, const Pose& p, double cracks) {
   const double u = j.u, t = j.torso;
-  // The cloak down the back, in folds.
-  cairo_move_to(cr, -8 * u, -t - 2 * u);
-  cairo_curve_to(cr, -30 * u, -t + 20 * u, -34 * u, -10 * u, -30 * u, 40 * u);
-  cairo_line_to(cr, -10 * u, 46 * u);
-  cairo_curve_to(cr, -14 * u, 10 * u, -10 * u, -30 * u, 4 * u, -t + 4 * u);
+  findShield(cr, j, p);
+  // The cloak behind the back, its two corners hanging in points at the hips.
+  cairo_move_to(cr, 6 * u, -t - 6 * u);
+  cairo_curve_to(cr, -20 * u, -t - 6 * u, -34 * u, -t + 14 * u, -40 * u, -22 * u);
+  cairo_line_to(cr, -46 * u, 2 * u);
+  cairo_line_to(cr, -32 * u, -6 * u);
+  cairo_line_to(cr, -24 * u, 10 * u);
+  cairo_curve_to(cr, -20 * u, -10 * u, -16 * u, -t + 24 * u, -2 * u, -t + 4 * u);
   cairo_close_path(cr);
-  fillGradientStroke(cr, linearGradient(-34 * u, 0, 0, 0, {{0, kCloakDark}, {1, kCloak}}), j.ink, j.rim);
-  for (double x : {-24.0, -17.0}) {
-    cairo_move_to(cr, x * u + 6 * u, -t + 14 * u);
-    cairo_curve_to(cr, x * u - 2 * u, -20 * u, x * u, 10 * u, x * u - 2 * u, 40 * u);
+  fillGradientStroke(cr, linearGradient(-46 * u, 0, 0, 0, {{0, kCloakDark}, {1, kCloak}}), j.ink, j.rim);
+  for (double x : {-30.0, -22.0}) {
+    cairo_move_to(cr, x * u + 12 * u, -t + 8 * u);
+    cairo_curve_to(cr, x * u, -t + 26 * u, x * u - 4 * u, -30 * u, x * u - 6 * u, -10 * u);
   }
   strokeColor(cr, kCloakDark, 1.6 * u);
   // The body.
@@ -109,6 +155,14 @@ void torso(cairo_t* cr, const Joints& j, double cracks) {
     cairo_line_to(cr, 14 * u, y * u + 1 * u);
   }
   strokeColor(cr, kBronzeDark, 1.6 * u);
+  // The cloak's edge over the shoulders, pinned with a round brooch at the near one.
+  cairo_move_to(cr, -22 * u, -t + 6 * u);
+  cairo_curve_to(cr, -10 * u, -t - 4 * u, 6 * u, -t - 6 * u, 18 * u, -t - 1 * u);
+  cairo_curve_to(cr, 12 * u, -t + 8 * u, -6 * u, -t + 8 * u, -22 * u, -t + 14 * u);
+  cairo_close_path(cr);
+  fillStroke(cr, kCloak, j.ink, j.rim * 0.8);
+  cairo_arc(cr, 16 * u, -t + 1 * u, 5 * u, 0, 2 * kPi);
+  fillStroke(cr, kCrown, j.ink, j.rim * 0.8);
   // Weathered streaks running down from the shoulder.
   for (double x : {-6.0, 8.0, 16.0}) {
     cairo_move_to(cr, x * u, -t + 2 * u);
@@ -164,11 +218,21 @@ void curls(cairo_t* cr, const Joints& j) {
 // The sun god's crown: rays standing from a band over the curls.
 void crown(cairo_t* cr, const Joints& j) {
   const double u = j.u, r = j.headR;
+  if (gHeadOut) {
+    double x = 0, y = 0;
+    cairo_user_to_device(cr, &x, &y);
+    *gHeadOut = {x, y};
+  }
   for (int k = 0; k < 7; ++k) {
     const double a = -kPi * 0.92 + k * kPi * 0.14;
     const Pt c{std::cos(a), std::sin(a)};
     const Pt s{-c.y, c.x};
     const double r0 = r * 0.9, r1 = r * (k == 3 ? 2.0 : 1.75);
+    if (k == 3 && gCrownTop) {
+      double x = c.x * r1, y = c.y * r1;
+      cairo_user_to_device(cr, &x, &y);
+      *gCrownTop = {x, y};
+    }
     polygon(cr, {{c.x * r0 + s.x * 4 * u, c.y * r0 + s.y * 4 * u},
                  {c.x * r1, c.y * r1},
                  {c.x * r0 - s.x * 4 * u, c.y * r0 - s.y * 4 * u}});
@@ -191,7 +255,8 @@ Costume look(const CPose& p) {
     limb(cr, {an.x - 2 * u, an.y + 2 * u}, toe, 10 * u, j.skin, j.rim * 0.8, j.ink);
   };
   const double cracks = p.cracks;
-  c.dress = [cracks](cairo_t* cr, const Joints& j) { torso(cr, j, cracks); };
+  const Pose body = p.body;
+  c.dress = [cracks, body](cairo_t* cr, const Joints& j) { torso(cr, j, body, cracks); };
   c.hairBack = curls;
   c.headgear = crown;
   c.weapon = torch(p.glow, p.flash);
@@ -210,7 +275,16 @@ void drawColossus(cairo_t* cr, const CPose& p) {
   cairo_translate(cr, kCx, 0);
   cairo_scale(cr, kStocky, 1);
   cairo_translate(cr, -kCx, 0);
-  drawFigure(cr, kCx, kGy, kU, look(p), p.body);
+  const Costume c = look(p);
+  Pt shieldAt{0, 0};
+  cairo_push_group(cr);
+  gShieldOut = &shieldAt;
+  drawFigure(cr, kCx, kGy, kU, c, p.body);
+  gShieldOut = nullptr;
+  cairo_pattern_destroy(cairo_pop_group(cr));
+  cairo_device_to_user(cr, &shieldAt.x, &shieldAt.y);
+  drawShield(cr, shieldAt, kU);
+  drawFigure(cr, kCx, kGy, kU, c, p.body);
   cairo_restore(cr);
   cairo_pattern_t* body = cairo_pop_group(cr);
   cairo_set_source(cr, body);
@@ -231,25 +305,28 @@ void drawColossus(cairo_t* cr, const CPose& p) {
   cairo_pattern_destroy(body);
 }
 
+// The torch is held forward at chest height, its cup tilted ahead; the shield is borne at the hip.
+constexpr double kHoldArm = 0.4, kHoldElbow = 1.1, kHoldTorch = 2.5;
+
 Pose standing() {
   Pose p;
   p.lean = 0.04;
   p.thighF = 0.12, p.kneeF = 0.1, p.thighB = -0.1, p.kneeB = 0.1;
-  p.armF = 2.35, p.elbowF = 0.6;  // the torch held high before the face
-  p.armB = 0.05, p.elbowB = 0.5;   // the cloak over the forearm
-  p.holds = true, p.weaponTurn = 0;
+  p.armF = kHoldArm, p.elbowF = kHoldElbow;
+  p.armB = 0.3, p.elbowB = 0.55;
+  p.holds = true, p.weaponAbs = kHoldTorch;
   return p;
 }
 
-// A heavy stride: the swinging leg bends its knee, the torch stays high.
+// A heavy stride: the swinging leg bends its knee, the torch stays before the chest.
 Pose stride(double ph, double reach, double lean) {
   Pose p = standing();
   p.lean = lean;
   p.thighF = reach * std::sin(ph), p.thighB = -reach * std::sin(ph);
   p.kneeF = 0.12 + 0.6 * std::max(0.0, std::cos(ph));
   p.kneeB = 0.12 + 0.6 * std::max(0.0, -std::cos(ph));
-  p.armF = 2.35 + 0.04 * std::sin(2 * ph);
-  p.armB = 0.05 - 0.12 * std::sin(ph);
+  p.armF = kHoldArm + 0.05 * std::sin(2 * ph);
+  p.armB = 0.3 - 0.08 * std::sin(ph);
   return p;
 }
 
@@ -267,18 +344,20 @@ CPose runPose(int i) {
   return p;
 }
 
-// The throw: the torch is drawn back over the head while the embers gather, then swung forward; the
-// fire leaves at the release frame with the torch pointing ahead.
+// The throw is a low swing, as a thrower slings a weight: the torch is drawn back past the hip while
+// the embers gather, then swung forward and up to the shoulder; the fire leaves at the release frame
+// with the torch pointing ahead. The hand never rises above the shoulder.
 CPose shotPose(int i) {
-  static constexpr double kArm[kColossusShotFrames] = {2.5, 2.9, 3.3, 3.6, 3.7, 2.9, 2.1, 2.0, 2.3};
-  static constexpr double kElbow[kColossusShotFrames] = {0.5, 0.35, 0.2, 0.05, 0, 0.1, 0.15, 0.3, 0.55};
-  static constexpr double kLean[kColossusShotFrames] = {0.04, 0.0, -0.05, -0.1, -0.12, 0.04, 0.14, 0.12, 0.08};
+  static constexpr double kArm[kColossusShotFrames] = {0.3, 0.0, -0.4, -0.75, -0.9, -0.2, 1.2, 1.0, 0.6};
+  static constexpr double kElbow[kColossusShotFrames] = {1.0, 0.8, 0.5, 0.3, 0.25, 0.35, 0.2, 0.5, 0.9};
+  static constexpr double kTorch[kColossusShotFrames] = {2.5, 2.75, 3.0, 3.3, 3.5, 2.9, 1.95, 2.2, 2.4};
+  static constexpr double kLean[kColossusShotFrames] = {0.05, 0.02, -0.02, -0.06, -0.08, 0.02, 0.14, 0.12, 0.08};
   static constexpr double kGlow[kColossusShotFrames] = {0.3, 0.5, 0.7, 0.9, 1, 1, 0, 0, 0};
   CPose p;
   p.body = standing();
   p.body.thighF = 0.32, p.body.kneeF = 0.18, p.body.thighB = -0.3, p.body.kneeB = 0.1;  // feet planted apart
-  p.body.armF = kArm[i], p.body.elbowF = kElbow[i], p.body.lean = kLean[i];
-  p.body.armB = 0.3 - kLean[i] * 2, p.body.elbowB = 0.6;
+  p.body.armF = kArm[i], p.body.elbowF = kElbow[i], p.body.weaponAbs = kTorch[i], p.body.lean = kLean[i];
+  p.body.armB = 0.3 - kLean[i] * 2, p.body.elbowB = 0.5;
   p.glow = kGlow[i];
   p.flash = i == kColossusSpawnFrame;
   return p;
@@ -294,8 +373,8 @@ CPose deathPose(int i) {
   s.lean = lerp(0.04, 0.3, a);
   s.thighF = lerp(0.12, 1.4, a), s.kneeF = lerp(0.1, 0.8, a);
   s.thighB = lerp(-0.1, 0.0, a), s.kneeB = lerp(0.1, 1.57, a);
-  s.armF = lerp(2.35, 0.7, std::min(1.0, t / 0.3)), s.elbowF = lerp(0.6, 0.5, a);
-  s.armB = lerp(0.05, 0.6, a), s.elbowB = 0.5;
+  s.armF = lerp(kHoldArm, 0.7, std::min(1.0, t / 0.3)), s.elbowF = lerp(kHoldElbow, 0.5, a);
+  s.armB = lerp(0.3, 0.6, a), s.elbowB = 0.55;
   s.headTilt = lerp(0, 0.25, a);
   s.holds = i < 2;
   p.body = s;
@@ -340,6 +419,7 @@ void deathSheet(const Theme& t, const Sink& sink) {
 
 CPose poseOf(const std::string& key, int frame) {
   if (key == "shot") return shotPose(std::clamp(frame, 0, kColossusShotFrames - 1));
+  if (key == "run") return runPose(((frame % kColossusRunFrames) + kColossusRunFrames) % kColossusRunFrames);
   return walkPose(((frame % kColossusWalkFrames) + kColossusWalkFrames) % kColossusWalkFrames);
 }
 
@@ -354,6 +434,15 @@ Pt colossusTorch(const std::string& key, int frame) {
   return at;
 }
 
+Pt colossusHead(const std::string& key, int frame) {
+  Canvas scratch(kColossusFrame.fw, kColossusFrame.fh);
+  Pt at{0, 0};
+  gHeadOut = &at;
+  drawColossus(scratch.cr, poseOf(key, frame));
+  gHeadOut = nullptr;
+  return at;
+}
+
 void colossusPictures(const Theme& t, const Sink& sink) {
   walkSheet(t, sink);
   runSheet(t, sink);
@@ -361,12 +450,18 @@ void colossusPictures(const Theme& t, const Sink& sink) {
   deathSheet(t, sink);
 }
 
-void colossusStanding(cairo_t* cr, double cx, double ground, double height) {
-  CPose p;
-  p.body = standing();
+void colossusStriding(cairo_t* cr, double cx, double ground, double height) {
+  CPose p = walkPose(2);
   p.glow = 1;
-  const Pt top = colossusTorch("main", 0);
-  const double k = height / (kGy - top.y + 26);
+  // Where the crown's tip and the torch's cup are in the frame's pixels.
+  Pt crownTop{0, 0}, flame{0, 0};
+  {
+    Canvas scratch(kColossusFrame.fw, kColossusFrame.fh);
+    gCrownTop = &crownTop, gTorchOut = &flame;
+    drawColossus(scratch.cr, p);
+    gCrownTop = nullptr, gTorchOut = nullptr;
+  }
+  const double k = height / (kGy - crownTop.y);
   cairo_save(cr);
   cairo_translate(cr, cx, ground);
   cairo_scale(cr, k, k);
@@ -374,11 +469,6 @@ void colossusStanding(cairo_t* cr, double cx, double ground, double height) {
   drawColossus(cr, p);
   // The torch burns: on the map nothing else lights it.
   Rng r(37);
-  Pt flame{0, 0};
-  gTorchOut = &flame;
-  Canvas scratch(kColossusFrame.fw, kColossusFrame.fh);
-  drawColossus(scratch.cr, p);
-  gTorchOut = nullptr;
   const Rgba colors[3] = {hex(0xE0501E), kFireMid, kFireCore};
   flames(cr, r, 0.3, flame, 1.6, colors);
   cairo_restore(cr);
