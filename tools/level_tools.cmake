@@ -14,6 +14,7 @@ set(ORVANTA_BUILT_THEMES
   greece2
   greece3
   knossos
+  greece4
   rome
 )
 include(${CMAKE_CURRENT_LIST_DIR}/art/CMakeLists.txt)
